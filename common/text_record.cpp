@@ -1,0 +1,155 @@
+#include "common/text_record.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/numeric.h"
+#include "platform/runtime_error.h"
+
+namespace common {
+
+namespace {
+constexpr char kEndOfFile = 0x1A;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+void RecordWriter::Separate() {
+  if (lineHasItem_) text_ += ',';
+  lineHasItem_ = true;
+}
+
+RecordWriter& RecordWriter::Str(std::string_view text) {
+  Separate();
+  text_ += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\r' || c == '\n' || c == kEndOfFile) continue;
+    text_ += c;
+  }
+  text_ += '"';
+  return *this;
+}
+
+RecordWriter& RecordWriter::Int(int64_t value) {
+  Separate();
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text_.append(digits, end);
+  return *this;
+}
+
+RecordWriter& RecordWriter::Real(float value) {
+  Separate();
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text_.append(digits, end);
+  return *this;
+}
+
+RecordWriter& RecordWriter::EndLine() {
+  text_ += "\r\n";
+  lineHasItem_ = false;
+  return *this;
+}
+
+RecordReader::RecordReader(std::string content) : text_(std::move(content)) {
+  // An end-of-file byte ends the file, as it did for the old runtime.
+  if (auto eof = text_.find(kEndOfFile); eof != std::string::npos) text_.resize(eof);
+}
+
+void RecordReader::SkipBlanks() {
+  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+}
+
+bool RecordReader::AtLineEnd() const { return pos_ < text_.size() && IsLineEnd(text_[pos_]); }
+
+bool RecordReader::AtEnd() const {
+  size_t p = pos_;
+  while (p < text_.size() && (IsBlank(text_[p]) || IsLineEnd(text_[p]))) ++p;
+  return p >= text_.size();
+}
+
+void RecordReader::SkipSeparator() {
+  // Whatever stands between the end of an item and its separator is passed over.
+  while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+  if (pos_ >= text_.size()) return;
+  if (text_[pos_] == ',') {
+    ++pos_;
+    return;
+  }
+  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+}
+
+std::string RecordReader::ReadString() {
+  // Line ends before an item belong to the previous line: an item starts on the next line.
+  for (;;) {
+    SkipBlanks();
+    if (!AtLineEnd()) break;
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  if (pos_ >= text_.size()) throw platform::RuntimeError("Input past end of file");
+  std::string item;
+  if (text_[pos_] == '"') {
+    size_t close = text_.find('"', pos_ + 1);
+    if (close == std::string::npos) close = text_.size();
+    item = text_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = std::min(close + 1, text_.size());
+  } else {
+    size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+    item = text_.substr(start, pos_ - start);
+  }
+  SkipSeparator();
+  return item;
+}
+
+std::string RecordReader::NumberToken() {
+  for (;;) {
+    SkipBlanks();
+    if (!AtLineEnd()) break;
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  if (pos_ >= text_.size()) throw platform::RuntimeError("Input past end of file");
+  size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]) &&
+         !IsBlank(text_[pos_]))
+    ++pos_;
+  std::string token = text_.substr(start, pos_ - start);
+  SkipSeparator();
+  return token;
+}
+
+double RecordReader::ReadReal() {
+  std::string token = NumberToken();
+  if (!token.empty() && token.front() == '+') token.erase(0, 1);
+  double value = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (token.empty() || ec != std::errc() || end != token.data() + token.size() ||
+      !std::isfinite(value))
+    throw platform::RuntimeError("Type mismatch");
+  return value;
+}
+
+int64_t RecordReader::ReadInteger(int64_t low, int64_t high) {
+  double value = ReadReal();
+  double rounded = RoundHalfEven(value);
+  if (rounded < static_cast<double>(low) || rounded > static_cast<double>(high))
+    throw platform::RuntimeError("Overflow");
+  return static_cast<int64_t>(rounded);
+}
+
+int16_t RecordReader::ReadInt16() {
+  return static_cast<int16_t>(ReadInteger(std::numeric_limits<int16_t>::min(),
+                                          std::numeric_limits<int16_t>::max()));
+}
+
+int32_t RecordReader::ReadInt32() {
+  return static_cast<int32_t>(ReadInteger(std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace common

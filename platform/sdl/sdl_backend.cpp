@@ -1,0 +1,186 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/runtime_error.h"
+#include "platform/screen_image.h"
+
+namespace platform {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 70.0;
+constexpr int kWindowWidth = 960, kWindowHeight = 720;  // 4:3
+}  // namespace
+
+bool MapSdlKey(const SDL_Keysym& key, Key& out) {
+  const bool alt = key.mod & KMOD_ALT;
+  const bool numLock = key.mod & KMOD_NUM;
+  switch (key.sym) {
+    case SDLK_UP: out = Key::Extended(scan::kUp); return true;
+    case SDLK_DOWN: out = Key::Extended(scan::kDown); return true;
+    case SDLK_LEFT: out = Key::Extended(scan::kLeft); return true;
+    case SDLK_RIGHT: out = Key::Extended(scan::kRight); return true;
+    case SDLK_KP_8: if (!numLock) return out = Key::Extended(scan::kUp), true; break;
+    case SDLK_KP_2: if (!numLock) return out = Key::Extended(scan::kDown), true; break;
+    case SDLK_KP_4: if (!numLock) return out = Key::Extended(scan::kLeft), true; break;
+    case SDLK_KP_6: if (!numLock) return out = Key::Extended(scan::kRight), true; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = Key::Char(13); return true;
+    case SDLK_ESCAPE: out = Key::Char(27); return true;
+    case SDLK_BACKSPACE: out = Key::Char(8); return true;
+    case SDLK_TAB: out = Key::Char(9); return true;
+    default: break;
+  }
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+    int n = key.sym - SDLK_F1;
+    out = Key::Extended(static_cast<uint8_t>((alt ? scan::kAltF1 : scan::kF1) + n));
+    return true;
+  }
+  return false;  // printable characters arrive as text input
+}
+
+SdlBackend::SdlBackend() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  window_ = SDL_CreateWindow("Zorv Dravimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_) {
+    SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
+    graphics_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
+    text_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                              TextScreen::kColumns * 8, TextScreen::kRows * 8);
+  }
+  if (!graphics_ || !text_) {
+    std::string error = SDL_GetError();
+    Release();
+    throw std::runtime_error("cannot open the game window: " + error);
+  }
+  SDL_StartTextInput();
+  start_ = Clock::now();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  midnightOffset_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+}
+
+SdlBackend::~SdlBackend() { Release(); }
+
+void SdlBackend::Release() {
+  if (!window_ && !renderer_ && !graphics_ && !text_ && released_) return;
+  released_ = true;
+  if (text_) SDL_DestroyTexture(text_);
+  if (graphics_) SDL_DestroyTexture(graphics_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  text_ = graphics_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+double SdlBackend::Now() {
+  double seconds = midnightOffset_ + std::chrono::duration<double>(Clock::now() - start_).count();
+  return std::fmod(seconds, 86400.0);
+}
+
+SdlBackend::Clock::time_point SdlBackend::NextFrame() const {
+  double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
+  double next = (std::floor(elapsed / kFrameSeconds) + 1) * kFrameSeconds;
+  return start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next));
+}
+
+bool SdlBackend::InRetrace() {
+  double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
+  // The retrace takes the last twentieth of each frame.
+  return std::fmod(elapsed, kFrameSeconds) > kFrameSeconds * 0.95;
+}
+
+void SdlBackend::Present(MachineState& state) {
+  const bool graphics = state.mode == ScreenMode::Graphics;
+  const uint64_t version = graphics ? state.display.Version() : state.text.Version();
+  if (state.mode == shownMode_ && version == (graphics ? shownDisplay_ : shownText_)) return;
+  RgbImage image = RenderScreen(state);
+  SDL_Texture* texture = graphics ? graphics_ : text_;
+  SDL_UpdateTexture(texture, nullptr, image.rgb.data(), image.width * 3);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  shownMode_ = state.mode;
+  (graphics ? shownDisplay_ : shownText_) = version;
+}
+
+void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shownDisplay_ = shownText_ = ~0ull;
+      break;
+    case SDL_KEYDOWN: {
+      Key key;
+      if (MapSdlKey(event.key.keysym, key)) state.keys.Push(key);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const char* c = event.text.text; *c; ++c) {
+        auto code = static_cast<unsigned char>(*c);
+        if (code >= 32 && code < 127) state.keys.Push(Key::Char(code));
+      }
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::Pump(MachineState& state, Clock::time_point until) {
+  SDL_Event event;
+  for (;;) {
+    while (SDL_PollEvent(&event)) Handle(event, state);
+    Present(state);
+    auto now = Clock::now();
+    if (now >= until) return;
+    int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
+    if (ms <= 0) {
+      std::this_thread::sleep_until(until);
+      continue;
+    }
+    if (SDL_WaitEventTimeout(&event, ms)) Handle(event, state);
+  }
+}
+
+void SdlBackend::WaitForFrame(MachineState& state) { Pump(state, NextFrame()); }
+
+void SdlBackend::Wait(double seconds, MachineState& state) {
+  auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  Pump(state, until);
+}
+
+void SdlBackend::ShowFrame(MachineState& state) { Pump(state, NextFrame()); }
+
+void SdlBackend::PollKeys(MachineState& state, bool idle) {
+  // A game that polls in a loop sleeps here until the next frame or key: it never burns a core.
+  if (idle && !closed_) {
+    auto until = NextFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, state);
+    Present(state);
+    while (state.keys.Empty() && !closed_ && Clock::now() < until) {
+      int ms = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+      if (SDL_WaitEventTimeout(&event, std::max(ms, 1))) Handle(event, state);
+    }
+  } else {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, state);
+  }
+  // Closing the window ends the game, as quitting would.
+  if (closed_) throw RunEnded{0};
+}
+
+}  // namespace platform
