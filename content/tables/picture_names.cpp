@@ -59,7 +59,7 @@ const PictureName kPictures[] = {
     {"BMasrth", K::Boss, "Masreth, great red dragon head and wings; Masreth's Cave boss"},
     {"BViira", K::Boss, "Viira, sorceress in violet with a serpent staff; Viira's Tower boss"},
     {"BZodiac2", K::Boss, "Zodiac's second form, horned demon in a star cloak; Tower of Infinite"},
-    // Effects of "Ability.sav" (stems no Part fixes).
+    // Effects of "Ability.sav" (stems of our own).
     {"Heal", K::Effect, "ability Heal: soft green sparkles rising (restores HP +25)"},
     {"Cure", K::Effect, "ability Cure: light blue cross with sparkles (restores HP +50)"},
     {"Restore", K::Effect, "ability H Restr: bright white-gold halo (restores HP +100)"},
@@ -85,7 +85,7 @@ const PictureName kPictures[] = {
     {"ZorvLgt", K::Effect, "ability Zrv Lgt: white-violet beam of light on all enemies"},
     {"SixStr", K::Effect, "ability 6Str At: six short slash marks"},
     {"Fly", K::Effect, "ability Fly: white wings (escape; shown nowhere in battle)"},
-    // Effects of "Equipmnt.sav" (attack scrolls; the nine "N" items use Part-fixed stems or
+    // Effects of "Equipmnt.sav" (attack scrolls; the nine "N" items use the fixed stems or
     // these).
     {"Herb", K::Effect, "item Herb: green leaf (HP +30)"},
     {"Potion", K::Effect, "items Hlg W / Hlg S / Elixr: red potion bottle (healing)"},

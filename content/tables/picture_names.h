@@ -1,5 +1,5 @@
-// Every picture stem that the generated tables name and that no Part fixes: the enemy and boss
-// pictures of the EnemyFiles, the effect pictures of "Ability.sav" and "Equipmnt.sav", the side
+// Every picture stem that the generated tables name and that the game's code does not fix by
+// itself: the enemy and boss pictures of the EnemyFiles, the effect pictures of "Ability.sav" and "Equipmnt.sav", the side
 // figures of "Init.DAT" and the harbour pictures. The art generator draws one picture (and its
 // mask, where one is needed) for each entry; the validator checks that they exist.
 #pragma once
@@ -23,8 +23,9 @@ struct PictureName {
   std::string description;  // what it shows, and where it is met
 };
 
-// The full list, in a fixed order. Effect stems that a Part fixes ("Revive", "Boost", "Shield",
-// the 19 enemy-ability stems, the 11 attack stems) are NOT in it, even where a table reuses them.
+// The full list, in a fixed order. Effect stems that the programs fix themselves ("Revive",
+// "Boost", "Shield", the 19 enemy-ability stems, the 11 attack stems) are NOT in it, even where a
+// table reuses them.
 std::vector<PictureName> PictureNames();
 
 // The file names a stem needs: {Stem.SPR, Stem.MSK} for enemies, bosses and effects; the four side
