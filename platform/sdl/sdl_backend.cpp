@@ -74,7 +74,7 @@ SdlBackend::SdlBackend() {
 SdlBackend::~SdlBackend() { Release(); }
 
 void SdlBackend::Release() {
-  if (!window_ && !renderer_ && !graphics_ && !text_ && released_) return;
+  if (released_) return;
   released_ = true;
   if (text_) SDL_DestroyTexture(text_);
   if (graphics_) SDL_DestroyTexture(graphics_);
