@@ -1,0 +1,397 @@
+// Where the places of the world stand, and the roads between them.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <queue>
+#include <stdexcept>
+
+#include "content/tables/tile_codes.h"
+#include "content/tables/world_build.h"
+
+namespace content::world_build {
+
+namespace {
+
+enum class PlaceKind { Town, Manor, Harbour, Dungeon };
+
+// The regions a road network joins: the north and middle of the continent, the desert south of
+// the great range, and the three isles. Harbours and the underground passage link them.
+enum Region { kNorth, kSouth, kEastIsle, kDesertIsle, kSouthIsle };
+
+struct PlaceSpec {
+  PlaceKind kind;
+  Region region;
+  WorldCell want;
+  std::string name;        // town, castle or dungeon name; harbour: its own label
+  int16_t owner = 0;       // manors
+  std::string stem;        // manors: ScreenStem; dungeons: ScreenPrefix
+  int16_t level = 0;       // dungeons
+  int16_t codeBase = 0;    // entrance code of the G form (S = +1, D = +2); 0: town by size
+  std::string other;       // harbours: the label of the harbour at the other end
+  std::string destination; // harbours: the name shown in the question
+};
+
+using P = PlaceKind;
+namespace T = content::tiles;
+
+std::vector<PlaceSpec> Specs() {
+  return {
+      // The north and the green middle lands, from the hero's castle outwards.
+      {P::Manor, kNorth, {63, 7}, "Fasdar", 1, "Daithen", 0, T::kCastle0G, "", ""},
+      {P::Town, kNorth, {52, 15}, "Frostby", 0, "", 0, T::kTownG, "", ""},
+      {P::Dungeon, kNorth, {72, 13}, "Old Mine", 0, "DMine", 1, T::kDungeonG, "", ""},
+      {P::Dungeon, kNorth, {47, 23}, "Zodiac Cave", 0, "DZodi", 2, T::kCaveG, "", ""},
+      {P::Town, kNorth, {80, 21}, "Kelvar", 0, "", 0, T::kVillageG, "", ""},
+      {P::Manor, kNorth, {30, 21}, "Elkwood", 2, "Elkwood", 0, T::kCastle1G, "", ""},
+      {P::Manor, kNorth, {46, 15}, "Stonedeep", 8, "Dravim", 0, T::kCastle2G, "", ""},
+      {P::Manor, kNorth, {86, 27}, "Arcanum", 4, "Arcan", 0, T::kCastle1G, "", ""},
+      {P::Dungeon, kNorth, {27, 31}, "Misty Tower", 0, "DMisty", 4, T::kTowerG, "", ""},
+      {P::Town, kNorth, {44, 34}, "Ardel", 0, "", 0, T::kTownG, "", ""},
+      {P::Harbour, kNorth, {100, 28}, "N1", 0, "", 0, 0, "I1a", "Valdun Isle"},
+      {P::Harbour, kNorth, {38, 12}, "N4", 0, "", 0, 0, "N5", "Brisk"},
+      {P::Manor, kNorth, {14, 38}, "Silverleaf", 12, "Sylvan", 0, T::kCastle2G, "", ""},
+      {P::Town, kNorth, {14, 46}, "Brisk", 0, "", 0, T::kVillageG, "", ""},
+      {P::Harbour, kNorth, {5, 47}, "N5", 0, "", 0, 0, "N4", "Frostby"},
+      {P::Dungeon, kNorth, {18, 55}, "The Apocalypse", 0, "DApoc", 6, T::kRuinsG, "", ""},
+      {P::Manor, kNorth, {24, 57}, "Sylvania", 3, "Sylvan", 0, T::kCastle0G, "", ""},
+      {P::Town, kNorth, {34, 56}, "Mirwen", 0, "", 0, T::kTownG, "", ""},
+      {P::Dungeon, kNorth, {62, 40}, "Aboo's Cavern", 0, "DAboo", 7, T::kCaveG, "", ""},
+      {P::Manor, kNorth, {46, 44}, "Aldmoor", 7, "Elkwood", 0, T::kCastle0G, "", ""},
+      {P::Town, kNorth, {72, 45}, "Tolgar", 0, "", 0, T::kTownG, "", ""},
+      {P::Manor, kNorth, {76, 52}, "Ragnhall", 9, "Sylvan", 0, T::kCastle2G, "", ""},
+      {P::Manor, kNorth, {92, 56}, "Dravimor", 6, "Dravim", 0, T::kZorvCastle, "", ""},
+      {P::Manor, kNorth, {60, 56}, "Greyabbey", 11, "Kagemor", 0, T::kCastle1G, "", ""},
+      {P::Dungeon, kNorth, {50, 59}, "Under Pass", 0, "DPass", 1, T::kDungeonG, "", ""},
+      {P::Harbour, kNorth, {98, 58}, "N2", 0, "", 0, 0, "I2a", "Essen Isle"},
+      {P::Harbour, kNorth, {6, 58}, "N3", 0, "", 0, 0, "S1", "Sandrel Coast"},
+      // The desert south of the great range.
+      {P::Dungeon, kSouth, {52, 71}, "Dungeon Pass", 0, "DPass", 1, T::kDungeonG, "", ""},
+      {P::Town, kSouth, {26, 76}, "Sandrel", 0, "", 0, T::kTownG, "", ""},
+      {P::Harbour, kSouth, {8, 74}, "S1", 0, "", 0, 0, "N3", "Mirwen Coast"},
+      {P::Dungeon, kSouth, {40, 80}, "Heftak Ruins", 0, "DHeft", 8, T::kRuinsG, "", ""},
+      {P::Manor, kSouth, {34, 83}, "Plainsend", 13, "Elkwood", 0, T::kCastle1G, "", ""},
+      {P::Town, kSouth, {66, 81}, "Qadim", 0, "", 0, T::kTownG, "", ""},
+      {P::Manor, kSouth, {56, 84}, "Brokhold", 14, "Dravim", 0, T::kCastle0G, "", ""},
+      {P::Dungeon, kSouth, {84, 78}, "Masreth's Cave", 0, "DMasr", 10, T::kCaveG, "", ""},
+      {P::Manor, kSouth, {88, 70}, "Emberpeak", 15, "Arcan", 0, T::kCastle2G, "", ""},
+      {P::Harbour, kSouth, {44, 86}, "S2", 0, "", 0, 0, "I4a", "Orlan"},
+      {P::Harbour, kSouth, {97, 70}, "S3", 0, "", 0, 0, "I2c", "Essen Isle"},
+      {P::Harbour, kSouth, {72, 86}, "S4", 0, "", 0, 0, "I4b", "Infinite Shore"},
+      // The eastern isle.
+      {P::Harbour, kEastIsle, {108, 28}, "I1a", 0, "", 0, 0, "N1", "Arcanum"},
+      {P::Town, kEastIsle, {124, 20}, "Valdun", 0, "", 0, T::kTownG, "", ""},
+      {P::Manor, kEastIsle, {114, 26}, "Starspire", 10, "Arcan", 0, T::kCastle0G, "", ""},
+      {P::Manor, kEastIsle, {120, 40}, "Kagemori", 5, "Kagemor", 0, T::kCastle1G, "", ""},
+      {P::Dungeon, kEastIsle, {126, 34}, "Rezmus' Ruins", 0, "DRezm", 12, T::kRuinsG, "", ""},
+      {P::Harbour, kEastIsle, {120, 44}, "I1b", 0, "", 0, 0, "I2b", "Essen Isle"},
+      // The desert isle.
+      {P::Harbour, kDesertIsle, {106, 62}, "I2a", 0, "", 0, 0, "N2", "Dravimor"},
+      {P::Town, kDesertIsle, {116, 76}, "Essen", 0, "", 0, T::kTownG, "", ""},
+      {P::Manor, kDesertIsle, {112, 64}, "Lumen", 16, "Kagemor", 0, T::kCastle2G, "", ""},
+      {P::Manor, kDesertIsle, {124, 86}, "Snigwarren", 17, "Sylvan", 0, T::kCastle0G, "", ""},
+      {P::Dungeon, kDesertIsle, {118, 88}, "Viira's Tower", 0, "DViira", 14, T::kTowerG, "", ""},
+      {P::Harbour, kDesertIsle, {118, 60}, "I2b", 0, "", 0, 0, "I1b", "Valdun Isle"},
+      {P::Harbour, kDesertIsle, {106, 80}, "I2c", 0, "", 0, 0, "S3", "Masreth Coast"},
+      // The southern isle.
+      {P::Harbour, kSouthIsle, {44, 91}, "I4a", 0, "", 0, 0, "S2", "Heftak Coast"},
+      {P::Town, kSouthIsle, {36, 94}, "Orlan", 0, "", 0, T::kVillageG, "", ""},
+      {P::Dungeon, kSouthIsle, {28, 94}, "Sunken Crypt", 0, "DCrypt", 11, T::kRuinsG, "", ""},
+      {P::Dungeon, kSouthIsle, {58, 95}, "Tower of Infinite", 0, "DInfin", 16, T::kDarkCastle, "", ""},
+      {P::Harbour, kSouthIsle, {60, 91}, "I4b", 0, "", 0, 0, "S4", "Qadim Coast"},
+  };
+}
+
+// The order of the dungeon records: the story's order, with the two passage ends as records 4
+// and 9, which the map viewer leaves out of its list.
+const char* const kDungeonOrder[] = {"Old Mine",       "Zodiac Cave",   "Misty Tower",
+                                     "Under Pass",     "The Apocalypse", "Aboo's Cavern",
+                                     "Heftak Ruins",   "Masreth's Cave", "Dungeon Pass",
+                                     "Sunken Crypt",   "Rezmus' Ruins", "Viira's Tower",
+                                     "Tower of Infinite"};
+
+const WorldCell kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+WorldCell Add(WorldCell a, WorldCell b) { return {a.x + b.x, a.y + b.y}; }
+
+bool OffBorder(WorldCell c, int minCol, int maxCol, int minRow, int maxRow) {
+  const int col = c.x % 10, row = c.y % 6;
+  return col >= minCol && col <= maxCol && row >= minRow && row <= maxRow;
+}
+
+// The terrain letter of a place: snow in the snowy north, desert in the sand, grass elsewhere.
+int LetterOffset(const Terrain& t, WorldCell c) {
+  const int16_t g = t.ground[Terrain::Index(c)];
+  if (g == 3 || g == 9) return 1;
+  if (g == 2) return 2;
+  return 0;
+}
+
+bool NearEntrance(const Terrain& t, WorldCell c) {
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx) {
+      const WorldCell n{c.x + dx, c.y + dy};
+      if (Terrain::Inside(n) && t.entrance[Terrain::Index(n)] != 0) return true;
+    }
+  return false;
+}
+
+bool IsSea(const Terrain& t, WorldCell c) {
+  return !Terrain::Inside(c) || t.kind[Terrain::Index(c)] == kSea;
+}
+
+// The plain cell beside an entrance by which the walker comes and goes.
+WorldCell AccessOf(const Terrain& t, WorldCell c, PlaceKind kind) {
+  if (kind != P::Harbour) return {c.x, c.y + 1};
+  for (int d = 0; d < 4; ++d) {
+    const WorldCell sea = Add(c, kSteps[d]);
+    const WorldCell land = Add(c, kSteps[(d + 2) % 4]);
+    if (IsSea(t, sea) && t.kind[Terrain::Index(land)] == kLand) return land;
+  }
+  for (int d = 0; d < 4; ++d) {
+    const WorldCell land = Add(c, kSteps[d]);
+    if (t.kind[Terrain::Index(land)] == kLand) return land;
+  }
+  return {c.x, c.y + 1};
+}
+
+// The rough bounds of each region, so that a place never lands on the wrong shore.
+bool InRegion(Region r, WorldCell c) {
+  switch (r) {
+    case kNorth:
+      return c.x < 100 && c.y < 64;
+    case kSouth:
+      return c.x < 100 && c.y > 65 && c.y < 89;
+    case kEastIsle:
+      return c.x > 102 && c.y < 52;
+    case kDesertIsle:
+      return c.x > 100 && c.y > 54;
+    case kSouthIsle:
+      return c.x < 95 && c.y > 88;
+  }
+  return false;
+}
+
+bool Fits(const Terrain& t, const PlaceSpec& s, WorldCell c) {
+  if (!Terrain::Inside(c) || t.kind[Terrain::Index(c)] != kLand) return false;
+  if (!InRegion(s.region, c)) return false;
+  if (NearEntrance(t, c)) return false;
+  switch (s.kind) {
+    case P::Town:
+    case P::Manor:
+      // Markers of the overview must keep clear of the frame drawn round the party's sector.
+      if (!OffBorder(c, 2, 8, 2, 4)) return false;
+      break;
+    default:
+      if (!OffBorder(c, 1, 8, 1, 4)) return false;
+  }
+  if (s.kind == P::Harbour) {
+    bool sea = false;
+    for (auto d : kSteps) sea = sea || IsSea(t, Add(c, d));
+    if (!sea) return false;
+    const WorldCell a = AccessOf(t, c, s.kind);
+    return t.kind[Terrain::Index(a)] == kLand;
+  }
+  const WorldCell a = AccessOf(t, c, s.kind);
+  return !IsSea(t, a) && t.kind[Terrain::Index(a)] != kInlandWater;
+}
+
+WorldCell Snap(const Terrain& t, const PlaceSpec& s) {
+  if (s.name == "Fasdar") return s.want;  // fixed: the new game starts here
+  for (int r = 0; r < 30; ++r) {
+    WorldCell best{-1, -1};
+    int bestD = 1 << 30;
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const WorldCell c{s.want.x + dx, s.want.y + dy};
+        const int d = dx * dx + dy * dy;
+        if (d < bestD && Fits(t, s, c)) {
+          best = c;
+          bestD = d;
+        }
+      }
+    if (best.x >= 0) return best;
+  }
+  throw std::logic_error("no room for " + s.name);
+}
+
+void MakePlain(Terrain& t, WorldCell c) {
+  const int i = Terrain::Index(c);
+  t.kind[i] = kLand;
+  t.decor[i] = 0;
+  t.keep[i] = 1;
+}
+
+int16_t RoadGround(int16_t ground) {
+  switch (ground) {
+    case 1:
+    case 2:
+      return 7;  // a sandy track through the grass and the desert
+    case 3:
+      return 9;  // a trodden path in the snow
+    default:
+      return ground;
+  }
+}
+
+// The cheapest way from a place to the road network of its region; it winds a little and
+// would rather go round a mountain or a river than through it.
+void BuildRoad(Terrain& t, WorldCell from, const std::vector<uint8_t>& network) {
+  const int n = kWorldWidth * kWorldHeight;
+  std::vector<int> cost(n, 1 << 30), previous(n, -1);
+  using Item = std::pair<int, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  const int start = Terrain::Index(from);
+  cost[start] = 0;
+  open.push({0, start});
+  int reached = -1;
+  while (!open.empty()) {
+    auto [c, i] = open.top();
+    open.pop();
+    if (c != cost[i]) continue;
+    if (network[i]) {
+      reached = i;
+      break;
+    }
+    const WorldCell here{i % kWorldWidth, i / kWorldWidth};
+    for (auto d : kSteps) {
+      const WorldCell next = Add(here, d);
+      if (next.x < 3 || next.y < 7 || next.x > 136 || next.y > 98) continue;
+      const int j = Terrain::Index(next);
+      if (t.entrance[j] != 0) continue;
+      int step = 4 + static_cast<int>(3 * Noise(next.x / 2.0f, next.y / 2.0f, 97));
+      switch (t.kind[j]) {
+        case kSea:
+          continue;
+        case kMountain:
+          step += 60;
+          break;
+        case kInlandWater:
+          step += 80;
+          break;
+        default:
+          if (t.keep[j]) step = 2;  // an older road, or the ground before a place
+      }
+      if (c + step < cost[j]) {
+        cost[j] = c + step;
+        previous[j] = i;
+        open.push({cost[j], j});
+      }
+    }
+  }
+  if (reached < 0) throw std::logic_error("a place cannot be reached by road");
+  for (int i = reached; i >= 0; i = previous[i]) {
+    const WorldCell c{i % kWorldWidth, i / kWorldWidth};
+    if (t.entrance[i] != 0) continue;
+    const bool wasRoad = t.keep[i] && t.kind[i] == kLand && t.decor[i] == 0;
+    MakePlain(t, c);
+    if (!wasRoad) t.ground[i] = RoadGround(t.ground[i]);
+  }
+}
+
+}  // namespace
+
+void PlacePlaces(Terrain& t, World& w) {
+  const auto specs = Specs();
+  struct Placed {
+    WorldCell at, access;
+  };
+  std::vector<Placed> placed;
+  for (const auto& s : specs) {
+    const WorldCell at = Snap(t, s);
+    const WorldCell access = AccessOf(t, at, s.kind);
+    // Entrance pictures come in the order G, S, D of the terrain around them.
+    int16_t code = s.kind == P::Harbour ? content::tiles::kHarbourG : s.codeBase;
+    if (code != content::tiles::kZorvCastle && code != content::tiles::kDarkCastle)
+      code = static_cast<int16_t>(code + LetterOffset(t, at));
+    MakePlain(t, at);
+    t.entrance[Terrain::Index(at)] = code;
+    MakePlain(t, access);
+    placed.push_back({at, access});
+  }
+
+  // Roads, region by region, each place joining the network its region has so far.
+  for (int region = kNorth; region <= kSouthIsle; ++region) {
+    std::vector<uint8_t> network(kWorldWidth * kWorldHeight, 0);
+    bool first = true;
+    for (size_t k = 0; k < specs.size(); ++k) {
+      if (specs[k].region != region) continue;
+      if (!first) {
+        try {
+          BuildRoad(t, placed[k].access, network);
+        } catch (const std::logic_error&) {
+          throw std::logic_error("no road reaches " + specs[k].name);
+        }
+      }
+      first = false;
+      // The network now reaches this place: mark its road cells.
+      network[Terrain::Index(placed[k].access)] = 1;
+      // Spread the mark along the connected road cells.
+      std::vector<int> stack{Terrain::Index(placed[k].access)};
+      while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const WorldCell c{i % kWorldWidth, i / kWorldWidth};
+        for (auto d : kSteps) {
+          const WorldCell nb = Add(c, d);
+          if (!Terrain::Inside(nb)) continue;
+          const int j = Terrain::Index(nb);
+          if (!network[j] && t.keep[j] && t.kind[j] == kLand && t.entrance[j] == 0) {
+            network[j] = 1;
+            stack.push_back(j);
+          }
+        }
+      }
+    }
+  }
+
+  // The place records.
+  auto labelOf = [&](const std::string& label) -> size_t {
+    for (size_t k = 0; k < specs.size(); ++k)
+      if (specs[k].kind == P::Harbour && specs[k].name == label) return k;
+    throw std::logic_error("no harbour " + label);
+  };
+  auto findDungeon = [&](const std::string& name) -> size_t {
+    for (size_t k = 0; k < specs.size(); ++k)
+      if (specs[k].kind == P::Dungeon && specs[k].name == name) return k;
+    throw std::logic_error("no dungeon " + name);
+  };
+  for (size_t k = 0; k < specs.size(); ++k) {
+    const auto& s = specs[k];
+    const auto code = t.entrance[Terrain::Index(placed[k].at)];
+    switch (s.kind) {
+      case P::Town:
+        w.towns.push_back({placed[k].at, s.name});
+        break;
+      case P::Manor:
+        w.manors.push_back({placed[k].at, s.name, s.owner, s.stem});
+        break;
+      case P::Harbour: {
+        const char letter = code == content::tiles::kHarbourS   ? 'S'
+                            : code == content::tiles::kHarbourD ? 'D'
+                                                                : 'G';
+        const size_t other = labelOf(s.other);
+        w.harbours.push_back({letter, placed[k].at, placed[other].access, s.destination});
+        break;
+      }
+      case P::Dungeon:
+        break;
+    }
+  }
+  for (const char* name : kDungeonOrder) {
+    const size_t k = findDungeon(name);
+    const auto& s = specs[k];
+    WorldCell back = placed[k].access;
+    if (s.name == "Under Pass") back = placed[findDungeon("Dungeon Pass")].access;
+    if (s.name == "Dungeon Pass") back = placed[findDungeon("Under Pass")].access;
+    const std::string tag = s.name == "Under Pass" || s.name == "Dungeon Pass" ? "Passage" : "Dungeon";
+    w.dungeons.push_back({tag, s.name, placed[k].at, back, s.stem, s.level, 18});
+  }
+  auto raster = [](const auto& a, const auto& b) {
+    return a.at.y != b.at.y ? a.at.y < b.at.y : a.at.x < b.at.x;
+  };
+  std::sort(w.towns.begin(), w.towns.end(), raster);
+  std::sort(w.manors.begin(), w.manors.end(), raster);
+}
+
+}  // namespace content::world_build

@@ -1,0 +1,18 @@
+// The checker of a game folder: every rule the programs rely on in the data set, each failure
+// named by the file and the rule it breaks.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace content::validate {
+
+struct Problem {
+  std::string file;
+  std::string rule;
+};
+
+std::vector<Problem> ValidateGameFolder(const std::filesystem::path& gameDir);
+
+}  // namespace content::validate
