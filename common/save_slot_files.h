@@ -5,14 +5,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/module.h"
 
 namespace common {
 
 int16_t ReadSlotNumber(Module& m);
-// "Game" + slot + ".SAV" and the like for the slot in play.
+// stem + the slot's decimal digits + ".SAV": how every per-slot file is named.
+std::string PerSlotFileName(std::string_view stem, int16_t slot);
+// "Game" + slot + ".SAV" for the slot in play.
 std::string SlotFileName(Module& m);
+// Line 1 of the SlotFile into the PartyLine. A CharacterNumber outside 0..17 names no character
+// and stops the program with "Subscript out of range".
+void ReadPartyLine(Module& m);
 
 void LoadItems(Module& m);
 void SaveItems(Module& m);
@@ -22,7 +28,8 @@ void LoadMember(Module& m, int16_t k);
 void SaveMember(Module& m, int16_t k);
 void LoadAbilityNames(Module& m, int16_t k);
 
-// The stem of a character's AbilityFile ("GuardA" for character 1).
+// The stem of a character's AbilityFile ("GuardA" for character 1); "Subscript out of range"
+// outside 1..17.
 std::string_view AbilityFileStem(int16_t characterNumber);
 
 }  // namespace common
