@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view kCurrentSlotFile = "clip.brd";
 
-// 0 is an empty party slot; anything else must name one of the 17 characters.
-int16_t CheckedCharacterNumber(int16_t value) {
-  if (value != 0 && !Table<CharacterRecord, 1, 17>::Holds(value))
-    throw platform::RuntimeError("Subscript out of range");
-  return value;
-}
-
 RecordReader OpenForReading(Module& m, std::string_view name) {
   return RecordReader(m.machine.Files().Read(name));
 }
@@ -40,6 +33,12 @@ void WriteSlotFile(Module& m) {
 }
 
 }  // namespace
+
+int16_t CheckedCharacterNumber(int16_t value) {
+  if (value != 0 && !Table<CharacterRecord, 1, 17>::Holds(value))
+    throw platform::RuntimeError("Subscript out of range");
+  return value;
+}
 
 int16_t ReadSlotNumber(Module& m) {
   return OpenForReading(m, kCurrentSlotFile).ReadInt16();

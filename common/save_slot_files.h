@@ -19,6 +19,9 @@ std::string SlotFileName(Module& m);
 // Line 1 of the SlotFile into the PartyLine. A CharacterNumber outside 0..17 names no character
 // and stops the program with "Subscript out of range".
 void ReadPartyLine(Module& m);
+// A CharacterNumber read from a file: 0 (an empty party slot) or 1..17; anything else stops the
+// program with "Subscript out of range".
+int16_t CheckedCharacterNumber(int16_t value);
 
 void LoadItems(Module& m);
 void SaveItems(Module& m);
