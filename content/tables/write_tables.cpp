@@ -1,5 +1,8 @@
 #include "content/tables/write_tables.h"
 
+#include "content/tables/character_tables.h"
+#include "content/tables/enemy_tables.h"
+#include "content/tables/equipment_stores.h"
 #include "content/tables/place_tables.h"
 #include "content/tables/world_map.h"
 
@@ -9,6 +12,12 @@ void WriteTables(const std::filesystem::path& gameDir) {
   const World world = BuildWorld();
   WriteWorldMaps(gameDir, world);
   WritePlaceTables(gameDir, world);
+  WriteCharacterTable(gameDir);
+  WriteSheets(gameDir);
+  WriteAbilityAndItemTables(gameDir);
+  WriteEnemyTables(gameDir);
+  WriteEquipmentStores(gameDir);
+  WriteSaveSlots(gameDir);
 }
 
 }  // namespace content

@@ -1,0 +1,154 @@
+#include "content/tables/character_tables.h"
+
+#include <sstream>
+
+#include "common/text_record.h"
+#include "content/tables/game_data.h"
+#include "content/tables/game_files.h"
+
+namespace content {
+
+std::vector<std::string> WrapText(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  std::string word, line;
+  while (words >> word) {
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void WriteCharacterTable(const std::filesystem::path& gameDir) {
+  // Stored column by column: the 17 names, then each picture column, then the stems.
+  common::RecordWriter w;
+  const auto& cs = Characters();
+  for (const auto& c : cs) w.Str(c.name).EndLine();
+  for (const char* suffix : {"R.SPR", "R.MSK", "L.SPR", "L.MSK"})
+    for (const auto& c : cs) w.Str(c.stem + suffix).EndLine();
+  for (const auto& c : cs) w.Str(c.stem).EndLine();
+  WriteGameFile(gameDir, "Init.DAT", w.Text());
+}
+
+void WriteSheets(const std::filesystem::path& gameDir) {
+  const auto& cs = Characters();
+  for (int k = 0; k < 6; ++k) {
+    const auto& c = cs[k];
+    const int pages = kPageCounts[k];
+    // Page 1 shows the numbers, the later pages the character's tale.
+    const auto tale = WrapText(c.story, 18);
+    size_t next = 0;
+    for (int p = 1; p <= pages; ++p) {
+      std::vector<std::string> lines{c.name, c.title};
+      if (p == 1) {
+        auto add = [&](const std::string& s) { lines.push_back(s); };
+        add("");
+        add("HP: " + std::to_string(c.hp));
+        add("AP: " + std::to_string(c.ap));
+        add("Intelligence: " + std::to_string(c.intelligence));
+        add("Agility: " + std::to_string(c.agility));
+        add("Attack: " + std::to_string(c.attack));
+        add("Defence: " + std::to_string(c.defence));
+        add("");
+        add("Weapon:");
+        add(" " + c.weapon);
+        add("Armour:");
+        add(" " + c.armour);
+        add("");
+        add("Gold: " + std::to_string(c.gold));
+        add("Next level:");
+        add(" " + std::to_string(c.nextExp) + " EXP");
+      } else {
+        lines.push_back("");
+        while (lines.size() < 18 && next < tale.size()) lines.push_back(tale[next++]);
+      }
+      while (lines.size() < 18) lines.push_back("");
+      WriteGameFile(gameDir, c.name + std::to_string(p) + ".STS", StringLinesText(lines));
+    }
+    std::vector<std::string> skills{"ABILITIES", ""};
+    for (const auto& name : c.abilities) {
+      for (const auto& a : Abilities()) {
+        if (a.name != name) continue;
+        std::string line = a.name;
+        line.resize(9, ' ');
+        line += std::to_string(a.apCost) + " AP";
+        skills.push_back(line);
+        skills.push_back(" " + a.what);
+      }
+    }
+    while (skills.size() < 14) skills.push_back("");
+    WriteGameFile(gameDir, c.name + "S.STS", StringLinesText(skills));
+  }
+}
+
+void WriteAbilityAndItemTables(const std::filesystem::path& gameDir) {
+  {
+    common::RecordWriter w;
+    for (const auto& a : Abilities())
+      w.Str(a.name).Int(a.apCost).Int(0).Str(std::string(1, a.kind)).Str(a.effect).EndLine();
+    WriteGameFile(gameDir, "Ability.sav", w.Text());
+  }
+  {
+    common::RecordWriter w;
+    for (const auto& i : Items())
+      w.Str(i.name).Int(i.price).Str(std::string(1, i.kind)).Str(i.effect).Int(0).EndLine();
+    WriteGameFile(gameDir, "Equipmnt.sav", w.Text());
+  }
+  {
+    // Entry k of the item store sells inventory slot k - 1.
+    common::RecordWriter w;
+    for (const auto& i : Items())
+      w.Int(i.minLevel).Str(i.shownName).Int(i.price).Str(i.name).Int(0).Int(0).Int(0).EndLine();
+    WriteGameFile(gameDir, "Items.EQP", w.Text());
+  }
+}
+
+void WriteSaveSlots(const std::filesystem::path& gameDir) {
+  // Every file that a new game deletes and writes again must already be there: the slots are
+  // shipped empty, with the files of a fresh game behind them.
+  for (int n = 1; n <= 3; ++n) {
+    const std::string slot = std::to_string(n);
+    WriteGameFile(gameDir, "Game" + slot + ".sav",
+                  common::RecordWriter().Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine().Text());
+    for (const auto& c : Characters()) {
+      common::RecordWriter m;
+      m.Int(c.hp).Int(c.hp).Int(c.ap).Int(c.ap).Int(c.intelligence).Int(c.agility).Int(c.attack);
+      m.Int(c.defence).Str(c.weapon).Str(c.armour).Int(0).Int(1).Int(c.gold).Int(c.nextExp);
+      m.Int(c.weaponKind).EndLine();
+      const std::string memberExt = c.stem == "Amazon" ? ".Sav" : ".SAV";
+      WriteGameFile(gameDir, c.stem + slot + memberExt, m.Text());
+      common::RecordWriter a;
+      for (const auto& name : c.abilities) a.Str(name);
+      a.EndLine();
+      const std::string abilityFile =
+          c.abilityStem == "ElkA" ? "Elka" + slot + ".Sav" : c.abilityStem + slot + ".SAV";
+      WriteGameFile(gameDir, abilityFile, a.Text());
+    }
+    common::RecordWriter items;
+    for (const auto& i : Items()) items.Str(i.name);
+    items.EndLine();
+    for (const auto& i : Items()) items.Int(i.count);
+    items.EndLine();
+    WriteGameFile(gameDir, "Item" + slot + ".SAV", items.Text());
+    const auto zeros = common::RecordWriter()
+                           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0)
+                           .EndLine()
+                           .Text();
+    WriteGameFile(gameDir, "Daithen" + slot + ".SAV", zeros);
+    // The dungeon gates read the story from the leader's name + slot; for the other leaders
+    // that file would never exist, and a dungeon tile would end the game. Ship it, untouched.
+    for (int k = 1; k < 6; ++k)
+      WriteGameFile(gameDir, Characters()[k].name + slot + ".Sav", zeros);
+  }
+  WriteGameFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
+  WriteGameFile(gameDir, "TownName.Dat",
+                common::RecordWriter().Str("Fasdar").Str("Daithen").EndLine().Text());
+  WriteGameFile(gameDir, "CutScene.Dat",
+                common::RecordWriter().Str("None").Int(0).EndLine().Text());
+}
+
+}  // namespace content
