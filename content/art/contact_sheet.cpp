@@ -119,7 +119,8 @@ class Sheet {
   std::vector<Rgb8> rgb_;
 };
 
-constexpr int kSheetWidth = 1640;
+constexpr int kFullWidth = 1640;
+constexpr int kSectionWidth = 990;
 constexpr int kCell = 82;      // a 2x picture (62) with room for its name
 constexpr int kCellHigh = 76;
 
@@ -140,7 +141,8 @@ std::vector<std::string> TileListNames(const Folder& folder, const std::string& 
 
 }  // namespace
 
-int WriteContactSheet(const fs::path& gameDir, const fs::path& png) {
+int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::string& section) {
+  auto wanted = [&](const char* part) { return section.empty() || section == part; };
   Folder folder(gameDir);
   std::optional<Bytes> gameBytes = folder.Read("Game.Pal");
   if (!gameBytes) throw std::runtime_error("no Game.Pal in " + gameDir.string());
@@ -172,19 +174,25 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png) {
       (masks.count(lower.substr(0, dot)) ? figures : tiles).push_back(lower);
   }
 
+  const int kSheetWidth = section.empty() || section == "screens" || section == "world" ? kFullWidth : kSectionWidth;
+  if (!wanted("screens")) screens.clear();
+  if (!wanted("tiles")) tiles.clear();
+  if (!wanted("figures")) figures.clear();
   int perRow = kSheetWidth / kCell;
   int screensHigh = 230 * static_cast<int>((screens.size() + 4) / 5);
-  int worldHigh = 3 * 180 + 30;
+  int worldHigh = wanted("world") ? 3 * 180 + 30 : 0;
   int tilesHigh = kCellHigh * static_cast<int>((tiles.size() + perRow - 1) / perRow) + 30;
   int figuresHigh = kCellHigh * static_cast<int>((figures.size() + perRow - 1) / perRow) + 30;
-  int paletteHigh = 16 * 14 + 30;
+  int paletteHigh = wanted("palette") ? 16 * 14 + 30 : 0;
   Sheet sheet(kSheetWidth, 20 + screensHigh + worldHigh + tilesHigh + figuresHigh + paletteHigh);
   const Rgb8 white{230, 230, 230}, heading{250, 210, 90};
   int y = 6;
   int drawn = 0;
 
-  sheet.Label(6, y, "SCREENS", heading);
-  y += 14;
+  if (!screens.empty()) {
+    sheet.Label(6, y, "SCREENS", heading);
+    y += 14;
+  }
   for (size_t i = 0; i < screens.size(); ++i) {
     Bytes file = *folder.Read(screens[i]);
     const Palette8& pal = file.size() == 64775 ? DecodePalette(file, 64007)
@@ -198,9 +206,10 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png) {
   y += screensHigh;
 
   // The start of a new game and its neighbours, drawn through the world's tile list.
-  sheet.Label(6, y, "WORLD ROUND THE START (SECTORS 6-8, 20-22, 34-36)", heading);
-  y += 14;
   std::vector<std::string> worldTiles = TileListNames(folder, "TypeO.Grd");
+  if (wanted("world")) sheet.Label(6, y, "WORLD ROUND THE START (SECTORS 6-8, 20-22, 34-36)", heading);
+  y += wanted("world") ? 14 : 0;
+  if (!wanted("world")) worldTiles.clear();
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       int sector = 6 + row * 14 + col;
@@ -226,6 +235,7 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png) {
   y += worldHigh;
 
   auto grid = [&](const std::vector<std::string>& names, bool masked, const char* title) {
+    if (names.empty()) return;
     sheet.Label(6, y, title, heading);
     y += 14;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -257,9 +267,9 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png) {
   grid(tiles, false, "TILES (DRAWN WITH COPY)");
   grid(figures, true, "FIGURES WITH MASKS");
 
-  sheet.Label(6, y, "GAME.PAL", heading);
+  if (wanted("palette")) sheet.Label(6, y, "GAME.PAL", heading);
   y += 14;
-  for (int i = 0; i < 256; ++i) {
+  for (int i = 0; i < (wanted("palette") ? 256 : 0); ++i) {
     int ox = 6 + (i % 16) * 40, oy = y + (i / 16) * 14;
     for (int py = 0; py < 12; ++py)
       for (int px = 0; px < 16; ++px) sheet.Put(ox + px, oy + py, game[i]);

@@ -7,6 +7,10 @@
 #include "content/art/art_set.h"
 #include "content/art/image_files.h"
 #include "content/art/palette.h"
+#include "content/art/characters.h"
+#include "content/art/named_pictures.h"
+#include "content/art/place_tiles.h"
+#include "content/art/ui_pictures.h"
 #include "content/art/world_tiles.h"
 
 namespace content {
@@ -32,6 +36,23 @@ void WriteArt(const std::filesystem::path& gameDir) {
   art.File("Treasure.Pal", PaletteFile(BuildTreasurePalette(palette)));
   AddWorldTiles(art, palette.art);
   art.File("TypeO.Grd", TileList(WorldTileNames()));
+
+  const NamedPictures named = ReadNamedPictures(gameDir);
+  for (const CharacterPictures& character : named.characters) {
+    art.Figure(character.stem + ".SPR", character.stem + ".MSK",
+               CharacterFigure(palette.art, character.stem, View::Front));
+    art.Figure(character.rightPicture, character.rightMask,
+               CharacterFigure(palette.art, character.stem, View::Right));
+    art.Figure(character.leftPicture, character.leftMask,
+               CharacterFigure(palette.art, character.stem, View::Left));
+  }
+  art.Figure("Elise.SPR", "Elise.MSK", EliseFigure(palette.art, View::Front));
+  art.Tile("Title.SPR", PanelTile(palette.art));
+  art.Figure("Select.SPR", "Select.Msk", SelectOverlay(palette.art));
+  art.Figure("Cross.SPR", "Cross.MSK", CrossFigure(palette.art));
+  art.Figure("Boat.Spr", "Boat.Msk", BoatFigure(palette.art));
+  for (const std::string& id : named.harbourIds)
+    if (!art.Has("Harbour" + id + ".Spr")) art.Tile("Harbour" + id + ".Spr", HarbourTile(palette.art, Ground::Grass));
   art.WriteTo(gameDir);
 }
 
