@@ -1,9 +1,11 @@
 #include "content/tables/write_tables.h"
 
 #include "content/tables/character_tables.h"
+#include "content/tables/dungeon_maps.h"
 #include "content/tables/enemy_tables.h"
 #include "content/tables/equipment_stores.h"
 #include "content/tables/place_tables.h"
+#include "content/tables/town_maps.h"
 #include "content/tables/world_map.h"
 
 namespace content {
@@ -17,6 +19,10 @@ void WriteTables(const std::filesystem::path& gameDir) {
   WriteAbilityAndItemTables(gameDir);
   WriteEnemyTables(gameDir);
   WriteEquipmentStores(gameDir);
+  WriteTownMaps(gameDir, world);
+  WriteInteriorMaps(gameDir);
+  WriteCastleMaps(gameDir);
+  WriteDungeonMaps(gameDir, world);
   WriteSaveSlots(gameDir);
 }
 

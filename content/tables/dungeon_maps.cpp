@@ -1,0 +1,297 @@
+#include "content/tables/dungeon_maps.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <queue>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/tables/game_files.h"
+#include "content/tables/tile_codes.h"
+
+namespace content {
+
+namespace {
+
+namespace T = content::tiles;
+
+// What the farthest screen of a dungeon holds, and from which side it is met.
+struct StoryTile {
+  int16_t code;
+  int approach;  // the step from the approach cell onto the tile: -10 up, +1 right, ...
+};
+
+struct DungeonPlan {
+  const char* name;
+  T::DungeonStyle style;
+  StoryTile story;  // code 0: none
+};
+
+const DungeonPlan kPlans[] = {
+    {"Old Mine", T::kMineStyle, {0, 0}},
+    {"Zodiac Cave", T::kCaveStyle, {T::kZodiacTile, -10}},
+    {"Misty Tower", T::kTowerStyle, {T::kMistTile, -1}},
+    {"The Apocalypse", T::kRuinsStyle, {T::kRobotTile, 10}},
+    {"Aboo's Cavern", T::kCaveStyle, {T::kAbooTile, 10}},
+    {"Heftak Ruins", T::kRuinsStyle, {T::kAltarTile, 10}},
+    {"Masreth's Cave", T::kCaveStyle, {T::kDragonTile, 1}},
+    {"Sunken Crypt", T::kRuinsStyle, {0, 0}},
+    {"Rezmus' Ruins", T::kRuinsStyle, {T::kRezmusTile, 1}},
+    {"Viira's Tower", T::kTowerStyle, {T::kViiraTile, -10}},
+    {"Tower of Infinite", T::kCastleStyle, {T::kZodiac2Tile, 1}},
+};
+
+// A way between two neighbouring screens: an opening in their common edge at a row (side
+// edges) or column (top and bottom edges), or a pair of stairs or doors at the same cell.
+struct Link {
+  int a, b;  // screens; b is a + 1 (side by side) or a + 10 (b below a)
+  bool passage;
+  int at;    // row 1..4 or column 1..8 for openings; the cell for passages
+};
+
+struct Screen {
+  CellCodes cells{};
+  std::vector<int> points;     // cells the local maze must join
+  std::vector<uint8_t> fixed = std::vector<uint8_t>(60, 0);  // walls and tiles not to carve
+};
+
+bool Interior(int cell) {
+  const int r = cell / 10, c = cell % 10;
+  return r >= 1 && r <= 4 && c >= 1 && c <= 8;
+}
+
+void Fix(Screen& s, int cell, int16_t code) {
+  s.cells[cell] = code;
+  s.fixed[cell] = 1;
+}
+
+// Joins every point of a screen with winding corridors through its interior.
+void CarveScreen(Screen& s, const T::DungeonStyle& style, MapRandom& rnd) {
+  std::vector<int> weight(60);
+  for (auto& w : weight) w = 1 + rnd.Below(9);
+  // Only what the corridors have joined counts as reached: the openings in the edges are
+  // floor already but lead nowhere yet.
+  std::vector<uint8_t> open(60, 0);
+  if (s.points.empty()) return;
+  open[s.points[0]] = 1;
+  s.cells[s.points[0]] = style.floor;
+  for (size_t k = 1; k < s.points.size(); ++k) {
+    const int from = s.points[k];
+    std::vector<int> cost(60, 1 << 30), prev(60, -1);
+    using Item = std::pair<int, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> q;
+    cost[from] = 0;
+    q.push({0, from});
+    int reached = -1;
+    while (!q.empty()) {
+      auto [c, cell] = q.top();
+      q.pop();
+      if (c != cost[cell]) continue;
+      if (open[cell] && cell != from) {
+        reached = cell;
+        break;
+      }
+      for (int d : {-10, 1, 10, -1}) {
+        const int next = cell + d;
+        if (next < 0 || next >= 60) continue;
+        if ((d == 1 && cell % 10 == 9) || (d == -1 && cell % 10 == 0)) continue;
+        if (!Interior(next) && !open[next]) continue;
+        if (s.fixed[next] && !open[next]) continue;
+        const int nc = c + weight[next];
+        if (nc < cost[next]) {
+          cost[next] = nc;
+          prev[next] = cell;
+          q.push({nc, next});
+        }
+      }
+    }
+    if (reached < 0) {
+      if (open[from]) continue;
+      throw std::logic_error("a dungeon screen cannot be joined up");
+    }
+    for (int c = reached; c >= 0; c = prev[c]) {
+      if (!s.fixed[c]) s.cells[c] = style.floor;
+      open[c] = 1;
+    }
+  }
+  // A few dead ends, so that the way on is not always the only way.
+  for (int branch = 0; branch < 2; ++branch) {
+    int cell = 11 + rnd.Below(4) * 10 + rnd.Below(8);
+    if (!open[cell]) continue;
+    for (int step = 0; step < 4; ++step) {
+      const int d = std::vector<int>{-10, 1, 10, -1}[rnd.Below(4)];
+      const int next = cell + d;
+      if (!Interior(next) || s.fixed[next]) break;
+      s.cells[next] = style.floor;
+      cell = next;
+    }
+  }
+}
+
+std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t seed) {
+  MapRandom rnd(seed);
+  const int target = std::min(60, 12 + 3 * level);
+  std::vector<int> depth(101, -1);
+  std::vector<int> order{95};
+  depth[95] = 0;
+  std::vector<Link> links;
+  // Grow the maze of screens from the entrance, mostly onwards from the newest screen.
+  while (static_cast<int>(order.size()) < target) {
+    const int from = rnd.Chance(65) ? order.back() : order[rnd.Below(static_cast<int>(order.size()))];
+    const int d = std::vector<int>{-10, 1, 10, -1}[rnd.Below(4)];
+    const int to = from + d;
+    const int col = (from - 1) % 10;
+    if (to < 1 || to > 100 || (d == 1 && col == 9) || (d == -1 && col == 0)) continue;
+    if (depth[to] >= 0) continue;
+    depth[to] = depth[from] + 1;
+    order.push_back(to);
+    const int a = std::min(from, to), b = std::max(from, to);
+    const bool passage = rnd.Chance(30);
+    const int at = passage ? 0 : (b - a == 1 ? 1 + rnd.Below(4) : 1 + rnd.Below(8));
+    links.push_back({a, b, passage, at});
+  }
+  // The story figure waits on the screen farthest from the entrance that is not on the left
+  // column (the dragon's fight is drawn on cell 10, which needs its left neighbour open).
+  int goal = 95;
+  for (int s : order)
+    if ((s - 1) % 10 != 0 && depth[s] > depth[goal]) goal = s;
+
+  std::vector<Screen> screens(101);
+  for (int s = 1; s <= 100; ++s) screens[s].cells.fill(plan.style.wall);
+  for (int s : order) {
+    auto& sc = screens[s];
+    sc.cells.fill(plan.style.wall);
+  }
+  // The entrance: cell 54 of screen 95, with the way in above it.
+  Fix(screens[95], 54, plan.style.floor);
+  screens[95].points.push_back(44);
+
+  // Passages first, so that their cells are free on both screens.
+  for (auto& l : links) {
+    if (!l.passage) continue;
+    auto& A = screens[l.a];
+    auto& B = screens[l.b];
+    const bool side = l.b - l.a == 1;
+    for (int tries = 0; tries < 200; ++tries) {
+      const int cell = 11 + rnd.Below(4) * 10 + rnd.Below(8);
+      std::vector<int> around = side ? std::vector<int>{cell - 10, cell + 10}
+                                     : std::vector<int>{cell - 1, cell + 1};
+      const int access = side ? (cell % 10 <= 4 ? cell + 1 : cell - 1)
+                              : (cell / 10 <= 2 ? cell + 10 : cell - 10);
+      bool free = true;
+      for (auto* sc : {&A, &B})
+        for (int c : {cell, access, around[0], around[1]})
+          if (sc->fixed[c] || sc->cells[c] != plan.style.wall) free = false;
+      if (!free || !Interior(access)) continue;
+      // Stairs are walled in at left and right, doors above and below.
+      if (side) {
+        Fix(A, cell, T::kDoorEast);
+        Fix(B, cell, T::kDoorWest);
+      } else {
+        // a is the upper screen: its stairs lead down to b, b's stairs up to a.
+        Fix(A, cell, T::kStairsDown);
+        Fix(B, cell, T::kStairsUp);
+      }
+      for (auto* sc : {&A, &B}) {
+        for (int c : around) Fix(*sc, c, plan.style.wall);
+        sc->points.push_back(access);
+      }
+      l.at = cell;
+      break;
+    }
+    if (l.at == 0) l.passage = false, l.at = side ? 2 : 4;  // no room: an opening instead
+  }
+  auto openEdge = [&](int a, int b, int at) {
+    auto& A = screens[a];
+    auto& B = screens[b];
+    const bool side = b - a == 1;
+    // Move the opening off cells that stairs or doors have walled in.
+    for (int tries = 0; tries < 8; ++tries) {
+      const int innerA = side ? at * 10 + 8 : 40 + at, innerB = side ? at * 10 + 1 : 10 + at;
+      if (!A.fixed[innerA] && !B.fixed[innerB]) break;
+      at = side ? 1 + (at % 4) : 1 + (at % 8);
+    }
+    if (side) {
+      Fix(A, at * 10 + 9, plan.style.floor);
+      Fix(B, at * 10, plan.style.floor);
+      A.points.push_back(at * 10 + 8);
+      B.points.push_back(at * 10 + 1);
+    } else {
+      Fix(A, 50 + at, plan.style.floor);
+      Fix(B, at, plan.style.floor);
+      A.points.push_back(40 + at);
+      B.points.push_back(10 + at);
+    }
+  };
+  for (const auto& l : links)
+    if (!l.passage) openEdge(l.a, l.b, l.at);
+
+  if (plan.story.code != 0) {
+    auto& g = screens[goal];
+    // The figure sits in a pocket that opens only on its trigger side.
+    int tile = 0;
+    for (int tries = 0; tries < 400 && tile == 0; ++tries) {
+      const int cell = 22 + rnd.Below(2) * 10 + rnd.Below(6);
+      const int approach = cell - plan.story.approach;
+      bool free = Interior(approach);
+      for (int c : {cell, cell - 10, cell + 10, cell - 1, cell + 1})
+        if (g.fixed[c] && g.cells[c] != plan.style.wall) free = false;
+      if (cell == 15 || cell == 10 || approach == 15) free = false;
+      if (free) tile = cell;
+    }
+    if (tile == 0) throw std::logic_error(std::string("no room for the figure in ") + plan.name);
+    const int approach = tile - plan.story.approach;
+    for (int c : {tile - 10, tile + 10, tile - 1, tile + 1})
+      if (c != approach) Fix(g, c, plan.style.wall);
+    Fix(g, tile, plan.story.code);
+    g.points.push_back(approach);
+    // The dragon's fight is drawn on cell 10, the Zodiac's second form on cell 15.
+    if (plan.story.code == T::kDragonTile) {
+      if (depth[goal - 1] < 0) {
+        depth[goal - 1] = depth[goal] + 1;
+        order.push_back(goal - 1);
+      }
+      openEdge(goal - 1, goal, 1);
+    }
+    if (plan.story.code == T::kZodiac2Tile) g.points.push_back(15);
+  }
+
+  for (int s : order) CarveScreen(screens[s], plan.style, rnd);
+  if (plan.story.code == T::kDragonTile && screens[goal].cells[10] != plan.style.floor)
+    throw std::logic_error("the dragon's backdrop cell is not floor");
+  if (plan.story.code == T::kZodiac2Tile && screens[goal].cells[15] != plan.style.floor)
+    throw std::logic_error("the second form's backdrop cell is not floor");
+  std::vector<CellCodes> out(100);
+  for (int s = 1; s <= 100; ++s) out[s - 1] = screens[s].cells;
+  return out;
+}
+
+}  // namespace
+
+void WriteDungeonMaps(const std::filesystem::path& gameDir, const World& world) {
+  uint32_t seed = 1;
+  for (const auto& plan : kPlans) {
+    const DungeonPlace* place = nullptr;
+    for (const auto& d : world.dungeons)
+      if (d.name == plan.name) place = &d;
+    if (!place) throw std::logic_error(std::string("no dungeon record for ") + plan.name);
+    // A layout whose pieces get in each other's way is drawn again from the next seed.
+    std::vector<CellCodes> screens;
+    for (int attempt = 0; screens.empty(); ++attempt) {
+      try {
+        screens = BuildDungeon(plan, place->level, seed * 7919u + attempt * 104729u);
+      } catch (const std::logic_error&) {
+        if (attempt == 200) throw;
+      }
+    }
+    ++seed;
+    for (int s = 0; s < 100; ++s) {
+      char number[4];
+      std::snprintf(number, sizeof number, "%02d", s);
+      WriteGameFile(gameDir, place->prefix + number + ".MAP", MapFileText(screens[s]));
+    }
+  }
+}
+
+}  // namespace content
