@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -19,10 +20,10 @@ std::string Environment(const char* name, const char* otherwise = "") {
 
 // "HH:MM:SS" as seconds since midnight.
 double ParseClock(const std::string& text) {
-  int h = 0, m = 0, s = 0;
-  char colon1 = 0, colon2 = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c%d", &h, &colon1, &m, &colon2, &s) != 5 || colon1 != ':' ||
-      colon2 != ':' || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+  int h = 0, m = 0, s = 0, length = 0;
+  if (std::sscanf(text.c_str(), "%2d:%2d:%2d%n", &h, &m, &s, &length) != 3 ||
+      static_cast<size_t>(length) != text.size() || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 ||
+      s > 59)
     throw std::invalid_argument("ZORV_CLOCK must be HH:MM:SS, not " + text);
   return h * 3600.0 + m * 60.0 + s;
 }

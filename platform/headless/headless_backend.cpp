@@ -44,7 +44,9 @@ void HeadlessBackend::PollKeys(MachineState& state, bool idle) {
       Snapshot(state, step.name);
       script_.pop_front();
     } else if (step.kind == ScriptStep::Kind::Wait) {
-      nextKeyAt_ = clock_ + step.milliseconds / 1000.0;
+      // Counted from the key before, so that waits add up and the game's own pauses are part
+      // of them.
+      nextKeyAt_ += step.milliseconds / 1000.0;
       script_.pop_front();
     } else {
       // A poll that finds the next key not yet typed moves the clock to the moment it is.

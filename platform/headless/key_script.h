@@ -1,8 +1,9 @@
 // The key script of a headless run: the keys a player would type, with pauses and snapshots.
 //   up down left right enter space esc backspace   f1..f10   alt-f1..alt-f10
 //   chr:N (character code N)   ext:N (0, then scan code N)   text:WORD (its characters)
-//   wait:MS (the next key comes MS ms of virtual time later)   snap:NAME (NAME.png of the screen
-//   when the game next asks for a key)   # to the end of the line is a comment
+//   wait:MS (the next key comes MS ms of virtual time after the key before; waits add up)
+//   snap:NAME (NAME.png of the screen when the game next asks for a key)
+//   # to the end of the line is a comment
 #pragma once
 
 #include <deque>
