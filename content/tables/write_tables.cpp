@@ -5,6 +5,7 @@
 #include "content/tables/enemy_tables.h"
 #include "content/tables/equipment_stores.h"
 #include "content/tables/place_tables.h"
+#include "content/tables/scene_texts.h"
 #include "content/tables/town_maps.h"
 #include "content/tables/world_map.h"
 
@@ -23,6 +24,7 @@ void WriteTables(const std::filesystem::path& gameDir) {
   WriteInteriorMaps(gameDir);
   WriteCastleMaps(gameDir);
   WriteDungeonMaps(gameDir, world);
+  WriteTexts(gameDir);
   WriteSaveSlots(gameDir);
 }
 
