@@ -30,7 +30,10 @@ void RecordingBackend::ShowFrame(platform::MachineState& state) {
 
 RewriteLog::RewriteLog(const std::filesystem::path& folder) {
   fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd_ < 0 || ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) < 0)
+  // The moves from the temporary name are watched too, though not reported: inotify folds an
+  // event into an identical one just before it, so two rewrites of one file in a row would show
+  // as one if nothing stood between them.
+  if (fd_ < 0 || ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO) < 0)
     throw std::runtime_error("cannot watch the game folder");
 }
 
@@ -46,7 +49,7 @@ std::vector<std::string> RewriteLog::Take() {
     if (n <= 0) break;
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len > 0) names.emplace_back(event->name);
+      if ((event->mask & IN_MOVED_TO) && event->len > 0) names.emplace_back(event->name);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
