@@ -1,0 +1,50 @@
+// The start program's form of the character table, and the sheets of the six characters the
+// player can choose: a StatSheet of several pages and a SkillSheet each.
+#include <array>
+#include <string>
+
+#include "common/character_table.h"
+#include "common/text.h"
+#include "common/text_record.h"
+#include "title/title.h"
+
+namespace title {
+
+namespace {
+
+// The number of StatSheet pages of characters 1..6; the table file does not hold it.
+constexpr std::array<int16_t, 6> kPageCounts = {3, 4, 3, 3, 3, 2};
+
+std::string ShownName(Title& t) { return common::Trimmed(t.CharacterTable[t.ShownCharacter].Name); }
+
+}  // namespace
+
+void LoadCharacterTable(Title& t) {
+  common::LoadCharacterTable(t);
+  for (int k = 1; k <= 6; ++k) t.CharacterTable[k].PageCount = kPageCounts[k - 1];
+}
+
+void ReadStatSheet(Title& t, int16_t p) {
+  common::RecordReader in(t.machine.Files().Read(ShownName(t) + std::to_string(p) + ".STS"));
+  for (int i = 1; i <= 18; ++i) t.StatLines[i] = in.ReadString();
+}
+
+void ReadSkillSheet(Title& t) {
+  common::RecordReader in(t.machine.Files().Read(ShownName(t) + "S.STS"));
+  for (int i = 1; i <= 14; ++i) t.SkillLines[i] = in.ReadString();
+}
+
+void DrawStatSheet(Title& t) {
+  // The first two lines stand beside the portrait, the others below it.
+  common::DrawText(t, t.StatLines[1], 44, 15, 8, 0, 150, 0, 1);
+  common::DrawText(t, t.StatLines[2], 44, 24, 8, 0, 150, 0, 1);
+  for (int i = 3; i <= 18; ++i)
+    common::DrawText(t, t.StatLines[i], 14, static_cast<int16_t>(15 + 9 * i), 8, 0, 150, 0, 1);
+}
+
+void DrawSkillSheet(Title& t) {
+  for (int i = 1; i <= 14; ++i)
+    common::DrawText(t, t.SkillLines[i], 163, static_cast<int16_t>(6 + 9 * i), 8, 0, 150, 0, 1);
+}
+
+}  // namespace title
