@@ -8,8 +8,12 @@
 #include "content/art/image_files.h"
 #include "content/art/palette.h"
 #include "content/art/characters.h"
+#include "content/art/dungeon_tiles.h"
+#include "content/art/effects.h"
+#include "content/art/enemies.h"
 #include "content/art/named_pictures.h"
 #include "content/art/place_tiles.h"
+#include "content/art/town_tiles.h"
 #include "content/art/ui_pictures.h"
 #include "content/art/world_tiles.h"
 
@@ -37,6 +41,10 @@ void WriteArt(const std::filesystem::path& gameDir) {
   AddWorldTiles(art, palette.art);
   art.File("TypeO.Grd", TileList(WorldTileNames()));
 
+  AddTownTiles(art, palette.art);
+  AddDungeonTiles(art, palette.art);
+  art.File("TypeD.Grd", TileList(DungeonTileNames()));
+
   const NamedPictures named = ReadNamedPictures(gameDir);
   for (const CharacterPictures& character : named.characters) {
     art.Figure(character.stem + ".SPR", character.stem + ".MSK",
@@ -46,6 +54,12 @@ void WriteArt(const std::filesystem::path& gameDir) {
     art.Figure(character.leftPicture, character.leftMask,
                CharacterFigure(palette.art, character.stem, View::Left));
   }
+  for (const std::string& stem : named.enemyStems)
+    art.Figure(stem + ".SPR", stem + ".MSK", EnemyFigure(palette.art, stem));
+  for (const std::string& stem : FixedEffectStems())
+    art.Figure(stem + ".SPR", stem + ".MSK", EffectFigure(palette.art, stem));
+  for (const std::string& stem : named.effectStems)
+    art.Figure(stem + ".SPR", stem + ".MSK", EffectFigure(palette.art, stem));
   art.Figure("Elise.SPR", "Elise.MSK", EliseFigure(palette.art, View::Front));
   art.Tile("Title.SPR", PanelTile(palette.art));
   art.Figure("Select.SPR", "Select.Msk", SelectOverlay(palette.art));
