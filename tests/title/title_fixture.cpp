@@ -1,0 +1,191 @@
+#include "tests/title/title_fixture.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "common/pictures.h"
+#include "common/programs.h"
+#include "common/text_record.h"
+#include "platform/font.h"
+#include "title/program.h"
+
+namespace title_test {
+
+namespace {
+
+std::string MemoryImage(std::string_view content, uint16_t segment = 0x9000) {
+  const size_t length = content.size();
+  std::string image{'\xFD',
+                    static_cast<char>(segment & 0xFF),
+                    static_cast<char>(segment >> 8),
+                    0,
+                    0,
+                    static_cast<char>(length & 0xFF),
+                    static_cast<char>((length >> 8) & 0xFF)};
+  return image.append(content);
+}
+
+std::string SpriteBlock(const std::function<uint8_t(int x, int y)>& pixel) {
+  std::string block{static_cast<char>(248), 0, 31, 0};
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 31; ++x) block += static_cast<char>(pixel(x, y));
+  return block;
+}
+
+bool InSquare(int x, int y) { return x >= 5 && x <= 25 && y >= 5 && y <= 25; }
+
+std::string PaletteBytes() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) {
+    bytes += static_cast<char>((i * 7) % 64);
+    bytes += static_cast<char>((i * 3) % 64);
+    bytes += static_cast<char>(i % 64);
+  }
+  return bytes;
+}
+
+std::string Lines(const std::vector<std::string>& items) {
+  common::RecordWriter out;
+  for (const std::string& item : items) out.Str(item).EndLine();
+  return out.Text();
+}
+
+constexpr std::array<int, 6> kPages = {3, 4, 3, 3, 3, 2};
+
+}  // namespace
+
+std::string CharacterName(int k) {
+  static constexpr std::array<std::string_view, 6> kNames = {"Daithen", "Rowan", "Ilse",
+                                                             "Marel",   "Kesh",  "Zorv"};
+  return k <= 6 ? std::string(kNames[k - 1]) : "Extra" + std::to_string(k);
+}
+
+std::string CharacterStem(int k) {
+  static constexpr std::array<std::string_view, 17> kStems = {
+      "Guard",  "Elk",   "Amazon", "Mage",  "Ninja",   "Zorv",    "Knight", "Dwarf", "Warrior",
+      "Wizard", "Friar", "Elf",    "Centaur", "Fighter", "Dragon", "Cleric", "Goblin"};
+  return std::string(kStems[k - 1]);
+}
+
+std::string StatHeading(int k, int p) { return CharacterName(k) + " page " + std::to_string(p); }
+std::string SkillHeading(int k) { return CharacterName(k) + " skills"; }
+
+std::string PalettePicture(uint8_t pixel, size_t size) {
+  std::string bytes = MemoryImage(std::string(64000, static_cast<char>(pixel)), 0xA000);
+  for (int i = 0; i < 256; ++i) {
+    bytes += static_cast<char>(i % 64);
+    bytes += static_cast<char>(63 - i % 64);
+    bytes += static_cast<char>((i / 4) % 64);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y, int colour) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto glyph = platform::Glyph(static_cast<unsigned char>(text[i]));
+    const int cx = x + 8 * static_cast<int>(i);
+    for (int j = 0; j < 8; ++j)
+      for (int k = 1; k <= 7; ++k)
+        if ((glyph[j] >> (8 - k)) & 1)
+          if (screen.Point(cx + k, y + j) != ((colour - 3 * j) & 0xFF)) return false;
+  }
+  return true;
+}
+
+TitleTest::TitleTest() {
+  folder.Write("Logo.Pic", PalettePicture(11));
+  folder.Write("Presents.LP", PalettePicture(12));
+  folder.Write("Game.pal", PaletteBytes());
+  folder.Write("Title.Bkg", MemoryImage(std::string(64000, kBackgroundColour), 0xA000));
+  folder.Write("Title.SPR", MemoryImage(SpriteBlock([](int, int) { return kTileColour; })));
+  // The overlay covers only the portrait's top-left corner, so the figure shows beside it.
+  folder.Write("Select.SPR", MemoryImage(SpriteBlock([](int x, int y) {
+                 return x < 3 && y < 3 ? uint8_t{99} : uint8_t{0};
+               })));
+  folder.Write("Select.Msk", MemoryImage(SpriteBlock([](int x, int y) {
+                 return x < 3 && y < 3 ? uint8_t{0} : uint8_t{255};
+               })));
+
+  std::vector<std::string> table;
+  for (int k = 1; k <= 17; ++k) table.push_back(CharacterName(k));
+  for (std::string_view kind : {"R.SPR", "R.MSK", "L.SPR", "L.MSK"})
+    for (int k = 1; k <= 17; ++k)
+      table.push_back(std::string(kind.substr(0, 1)) + std::to_string(k) +
+                      std::string(kind.substr(1)));
+  for (int k = 1; k <= 17; ++k) table.push_back(CharacterStem(k));
+  folder.Write("Init.DAT", Lines(table));
+
+  for (int k = 1; k <= 17; ++k) {
+    const uint8_t colour = FigureColour(k);
+    folder.Write("R" + std::to_string(k) + ".SPR", MemoryImage(SpriteBlock([&](int x, int y) {
+                   return InSquare(x, y) ? colour : uint8_t{0};
+                 })));
+    folder.Write("R" + std::to_string(k) + ".MSK", MemoryImage(SpriteBlock([](int x, int y) {
+                   return InSquare(x, y) ? uint8_t{0} : uint8_t{255};
+                 })));
+  }
+  for (int k = 1; k <= 6; ++k) {
+    for (int p = 1; p <= kPages[k - 1]; ++p) {
+      std::vector<std::string> sheet{StatHeading(k, p)};
+      for (int i = 2; i <= 18; ++i) sheet.push_back("line " + std::to_string(i));
+      folder.Write(CharacterName(k) + std::to_string(p) + ".STS", Lines(sheet));
+    }
+    std::vector<std::string> skills{SkillHeading(k)};
+    for (int i = 2; i <= 14; ++i) skills.push_back("skill " + std::to_string(i));
+    folder.Write(CharacterName(k) + "S.STS", Lines(skills));
+  }
+
+  for (int n = 1; n <= 3; ++n) WriteSlot(n, 0);
+  folder.Write("clip.brd", "1\r\n");
+  folder.Write("Zorv.GAM", "");
+  folder.Write("Story.gam", "");
+}
+
+int TitleTest::RunGame(std::string_view keyScript) {
+  backend = std::make_unique<platform::HeadlessBackend>(
+      platform::HeadlessOptions{std::string(keyScript), 12 * 3600.0, snapshots.Path()});
+  machine = std::make_unique<platform::Machine>(*backend, folder.Path());
+  // The programs it hands over to are not there: the hand-over is what is looked at.
+  const std::array programs = {common::Program{"GAME", "GAME", &title::Run},
+                               common::Program{"Zorv.GAM", "ZORV", nullptr},
+                               common::Program{"Story.gam", "STORY", nullptr}};
+  return common::RunGame(*machine, programs, "GAME");
+}
+
+title::Title& TitleTest::Prepare(std::string_view keyScript) {
+  backend = std::make_unique<platform::HeadlessBackend>(
+      platform::HeadlessOptions{std::string(keyScript), 12 * 3600.0, snapshots.Path()});
+  machine = std::make_unique<platform::Machine>(*backend, folder.Path());
+  t = std::make_unique<title::Title>(*machine);
+  machine->SetGraphicsMode();
+  common::LoadPalette(*t, "Game.pal");
+  common::ReadPalette(*t, t->SavedPalette);
+  title::LoadCharacterTable(*t);
+  common::LoadPicture(*t, "Title.SPR", t->TitleTile);
+  common::LoadPicture(*t, "Select.SPR", t->SelectPicture);
+  common::LoadPicture(*t, "Select.Msk", t->SelectMask);
+  return *t;
+}
+
+void TitleTest::WriteSlot(int n, int leader, int16_t hp, int16_t ap, int16_t level, int32_t exp) {
+  const std::string slot = std::to_string(n);
+  common::RecordWriter line;
+  line.Int(leader).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine();
+  if (leader != 0) line.Int(30).Int(54).Int(130).Int(160).EndLine();
+  folder.Write("Game" + slot + ".SAV", line.Text());
+  if (leader < 1 || leader > 17) return;
+  common::RecordWriter member;
+  member.Int(hp).Int(60).Int(ap).Int(20).Int(70).Int(65).Int(10).Int(7);
+  member.Str("Short Sword").Str("Leather").Int(exp).Int(level).Int(500).Int(300).Int(4).EndLine();
+  folder.Write(CharacterStem(leader) + slot + ".SAV", member.Text());
+}
+
+std::map<std::string, std::string> TitleTest::Files() const {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : folder.Names()) files[name] = folder.ReadBack(name);
+  return files;
+}
+
+}  // namespace title_test

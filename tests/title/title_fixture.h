@@ -1,0 +1,74 @@
+// A game folder holding everything the start program reads: the opening pictures and palettes, a
+// character table of real stems, the six characters' sheets and figures, three save slots and
+// the two programs it hands over to. A headless machine plays a key script over it, either the
+// whole program as the game starts it or one routine on a prepared start-program state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/display.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+#include "tests/support/temp_game_folder.h"
+#include "title/title.h"
+
+namespace title_test {
+
+// The names of the characters in the table; 7..17 are "Extra<k>".
+std::string CharacterName(int k);
+// The stems a new game writes its MemberFiles under, by CharacterNumber.
+std::string CharacterStem(int k);
+// Colours of the pictures: character k's figure, the title tile, the title background.
+constexpr uint8_t FigureColour(int k) { return static_cast<uint8_t>(100 + k); }
+constexpr uint8_t kTileColour = 20, kBackgroundColour = 5;
+// The first line of page p of character k's StatSheet, and of its SkillSheet.
+std::string StatHeading(int k, int p);
+std::string SkillHeading(int k);
+
+// The bytes of a PalettePicture whose pixels are all `pixel` and whose palette entry i is
+// (i % 64, 63 - i % 64, (i / 4) % 64), cut to `size` bytes when given.
+std::string PalettePicture(uint8_t pixel, size_t size = 7 + 64000 + 768);
+
+// True when every pixel the font sets for the text, drawn at (x, y), has its gradient colour.
+bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y, int colour);
+
+class TitleTest : public ::testing::Test {
+ protected:
+  TitleTest();
+
+  // The whole program from its start, as the game starts it; returns the exit code.
+  int RunGame(std::string_view keyScript);
+  // A start-program state over a fresh machine, with the character table, the tiles and the game
+  // palette loaded as the title screen leaves them.
+  title::Title& Prepare(std::string_view keyScript);
+  // Runs the routine until it returns or the key script is used up.
+  template <typename Routine>
+  void UntilKeysEnd(Routine&& routine) {
+    try {
+      routine();
+    } catch (const platform::RunEnded&) {
+    }
+  }
+
+  // Slot n led by character k (0: empty), with the leader's MemberFile under its stem.
+  void WriteSlot(int n, int leader, int16_t hp = 25, int16_t ap = 9, int16_t level = 2,
+                 int32_t exp = 140);
+  // Every file of the folder with its content.
+  std::map<std::string, std::string> Files() const;
+
+  const platform::Display& Screen() { return machine->Screen(); }
+
+  testing_support::TempGameFolder folder;
+  testing_support::TempGameFolder snapshots;  // where the run's last.png goes
+  std::unique_ptr<platform::HeadlessBackend> backend;
+  std::unique_ptr<platform::Machine> machine;
+  std::unique_ptr<title::Title> t;
+};
+
+}  // namespace title_test
