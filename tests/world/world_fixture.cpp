@@ -1,0 +1,259 @@
+#include "tests/world/world_fixture.h"
+
+#include <filesystem>
+
+#include "common/character_table.h"
+#include "common/delay.h"
+#include "common/party_pictures.h"
+#include "common/pictures.h"
+#include "common/programs.h"
+#include "common/save_slot_files.h"
+#include "common/text_record.h"
+#include "platform/font.h"
+#include "world/screen_maps.h"
+#include "world/standard_frame.h"
+#include "world/world_main.h"
+
+namespace world_test {
+
+namespace {
+
+// A MemoryImage holding a 31 x 31 SpriteBlock: colour inside the square inset..30 - inset,
+// outside it the other colour.
+std::string Figure(uint8_t inside, uint8_t outside, int inset) {
+  std::string block{static_cast<char>(248), 0, 31, 0};
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 31; ++x) {
+      const bool in = x >= inset && x <= 30 - inset && y >= inset && y <= 30 - inset;
+      block += static_cast<char>(in ? inside : outside);
+    }
+  const size_t n = block.size();
+  std::string image{static_cast<char>(0xFD), 0, 0, 0, 0, static_cast<char>(n & 0xFF),
+                    static_cast<char>(n >> 8)};
+  return image + block;
+}
+
+std::string Picture(uint8_t colour) { return Figure(colour, 0, 5); }
+std::string Mask() { return Figure(0, 255, 5); }
+std::string Solid(uint8_t colour) { return Figure(colour, colour, 0); }
+
+std::string CharacterName(int k) {
+  if (k == 1) return "Daithen";
+  if (k == 2) return "Elk";
+  if (k == 3) return "Shiera";
+  return "Hero" + std::to_string(k);
+}
+
+std::string Stem(int k) { return "Stem" + std::to_string(k); }
+
+void WritePosition(common::RecordWriter& out, const common::Position& at) {
+  out.Int(at.sector).Int(at.cell).Int(at.x).Int(at.y);
+}
+
+// Far from every test's places: sector 200, which no test draws.
+common::Position Elsewhere(int i) { return At(200, static_cast<int16_t>(i % 60)); }
+
+}  // namespace
+
+Cells SectorOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
+  Cells codes;
+  codes.fill(fill);
+  for (const auto& [cell, code] : cells)
+    if (cell >= 0 && cell < 60) codes[static_cast<size_t>(cell)] = code;
+  return codes;
+}
+
+common::Position At(int16_t sector, int16_t cell) {
+  return {sector, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
+          static_cast<int16_t>(10 + 30 * (cell / 10))};
+}
+
+WorldTest::WorldTest() {
+  // The characters, column by column.
+  common::RecordWriter table;
+  for (int field = 0; field < 6; ++field) {
+    for (int k = 1; k <= 17; ++k) {
+      const std::string n = std::to_string(k);
+      const std::string items[] = {CharacterName(k), "R" + n + ".SPR", "R" + n + ".MSK",
+                                   "L" + n + ".SPR", "L" + n + ".MSK", Stem(k)};
+      table.Str(items[field]);
+    }
+    table.EndLine();
+  }
+  Write("Init.DAT", table.Text());
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    Write(Stem(k) + ".SPR", Picture(kFrontColour));
+    Write(Stem(k) + ".MSK", Mask());
+    Write("R" + n + ".SPR", Picture(kRightColour));
+    Write("R" + n + ".MSK", Mask());
+    Write("L" + n + ".SPR", Picture(kLeftColour));
+    Write("L" + n + ".MSK", Mask());
+  }
+  // The tile list: code k is "T<k>.SPR", a square of its own colour.
+  std::string list;
+  for (int k = 1; k <= 69; ++k) {
+    list += "T" + std::to_string(k) + ".SPR\r\n";
+    Write("T" + std::to_string(k) + ".SPR", Solid(TileColour(static_cast<int16_t>(k))));
+  }
+  Write("TypeO.Grd", list);
+  Write("Title.SPR", Solid(kPanelColour));
+  Write("Game.Pal", std::string(768, '\x20'));
+  Write("Boat.Spr", Picture(60));
+  Write("Boat.Msk", Mask());
+  for (std::string_view program : {"Zorv.GAM", "Town.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
+    Write(program, "");
+  WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
+  WriteTowns({});
+  WriteManors({});
+  WriteHarbours({});
+  WriteDungeons({});
+}
+
+void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at) {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
+  slot.EndLine();
+  WritePosition(slot, at);
+  slot.EndLine();
+  Write("Game1.SAV", slot.Text());
+  for (const Member& member : party) {
+    common::RecordWriter out;
+    out.Int(40).Int(60).Int(5).Int(10).Int(7).Int(8).Int(9).Int(6).Str("Short Sword").Str("Leather");
+    out.Int(150).Int(2).Int(member.gold).Int(300).Int(4).EndLine();
+    Write(Stem(member.character) + "1.SAV", out.Text());
+  }
+  common::RecordWriter items;
+  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
+  items.EndLine();
+  for (int i = 0; i <= 12; ++i) items.Int(i);
+  items.EndLine();
+  Write("Item1.SAV", items.Text());
+}
+
+void WorldTest::WriteSector(int16_t sector, const Cells& cells) {
+  char name[16];
+  std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
+  common::RecordWriter out;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 10; ++column) out.Int(cells[row * 10 + column]);
+    out.EndLine();
+  }
+  Write(name, out.Text());
+}
+
+void WorldTest::WriteStoryValues(std::array<int16_t, 8> sv) {
+  common::RecordWriter out;
+  for (int16_t value : sv) out.Int(value);
+  Write("Daithen1.SAV", out.EndLine().Text());
+}
+
+void WorldTest::WriteTowns(const std::vector<std::pair<common::Position, std::string>>& towns) {
+  common::RecordWriter out;
+  for (int i = 0; i < 11; ++i) {
+    const bool given = i < static_cast<int>(towns.size());
+    out.Str("T" + std::to_string(i));
+    WritePosition(out, given ? towns[i].first : Elsewhere(i));
+    out.Str(given ? towns[i].second : "Nowhere" + std::to_string(i)).EndLine();
+  }
+  Write("Town.DAT", out.Text());
+}
+
+void WorldTest::WriteManors(const std::vector<Manor>& manors) {
+  common::RecordWriter out;
+  for (int i = 0; i < 17; ++i) {
+    const bool given = i < static_cast<int>(manors.size());
+    out.Str("M" + std::to_string(i));
+    WritePosition(out, given ? manors[i].at : Elsewhere(i));
+    out.Str(given ? manors[i].castleName : "Far Hall");
+    out.Int(given ? manors[i].owner : 0).Str(given ? manors[i].stem : "Far").EndLine();
+  }
+  Write("Manor.DAT", out.Text());
+}
+
+void WorldTest::WriteHarbours(const std::vector<Harbour>& harbours) {
+  common::RecordWriter out;
+  for (int i = 0; i < 16; ++i) {
+    const bool given = i < static_cast<int>(harbours.size());
+    out.Str(given ? harbours[i].id : "F" + std::to_string(i));
+    WritePosition(out, given ? harbours[i].at : Elsewhere(i));
+    WritePosition(out, given ? harbours[i].destination : Elsewhere(i + 1));
+    out.Str(given ? harbours[i].destinationName : "Far Port").EndLine();
+    if (given) Write("Harbour" + harbours[i].id + ".Spr", Solid(61));
+  }
+  Write("Harbour.dat", out.Text());
+}
+
+void WorldTest::WriteDungeons(const std::vector<Dungeon>& dungeons) {
+  common::RecordWriter out;
+  out.Int(13).EndLine();
+  for (int i = 0; i < 13; ++i) {
+    const Dungeon filler{"Far Cave", Elsewhere(i), Elsewhere(i + 1), "FAR", 1, 18};
+    const Dungeon& d = i < static_cast<int>(dungeons.size()) ? dungeons[i] : filler;
+    out.Str("D" + std::to_string(i)).Str(d.name);
+    WritePosition(out, d.entrance);
+    WritePosition(out, d.back);
+    out.Str(d.prefix).Int(d.level).Int(d.required).EndLine();
+  }
+  Write("Cave.DAT", out.Text());
+}
+
+bool WorldTest::Has(std::string_view name) const {
+  return std::filesystem::exists(folder.Path() / std::string(name));
+}
+
+world::World& WorldTest::Start(std::string_view keys, double clock) {
+  world_.reset();
+  machine_.reset();
+  // Snapshots (the last screen of a used-up script) go beside the game files, not among them.
+  const std::filesystem::path snapshots = folder.Path() / "snapshots";
+  std::filesystem::create_directories(snapshots);
+  backend_ = std::make_unique<platform::HeadlessBackend>(
+      platform::HeadlessOptions{std::string(keys), clock, snapshots});
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  machine_->SetGraphicsMode();
+  world_ = std::make_unique<world::World>(*machine_);
+  return *world_;
+}
+
+int WorldTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view keys) {
+  Start(keys);
+  const common::Program programs[] = {
+      {"Zorv.GAM", "ZORV", program},   {"Town.GAM", "TOWN", nullptr},
+      {"Home.GAM", "HOME", nullptr},   {"Cave.GAM", "CAVE", nullptr},
+      {"CutScene.GAM", "CUTSCENE", nullptr},
+  };
+  return common::RunGame(*machine_, programs, "Zorv.GAM");
+}
+
+bool WorldTest::ShowsText(std::string_view text, int x, int y, int colour) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto rows = platform::Glyph(static_cast<unsigned char>(text[i]));
+    const int cx = x + 8 * static_cast<int>(i);
+    for (int j = 0; j < 8; ++j)
+      for (int k = 1; k <= 7; ++k)
+        if ((rows[j] >> (8 - k) & 1) && Screen().Point(cx + k, y + j) != ((colour - 3 * j) & 0xFF))
+          return false;
+  }
+  return true;
+}
+
+bool WorldTest::PanelLine(const world::World& w, int line, std::string_view text, int colour) {
+  return ShowsText(text, 12, w.PanelTop + 2 + 10 * line, colour);
+}
+
+void PrepareWalk(world::World& w) {
+  common::LoadCharacterTable(w);
+  common::LoadGame(w);
+  const std::string stem = common::Trimmed(w.CharacterTable[w.PartyLine[1]].Stem);
+  common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
+  common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
+  common::Delay(w, 0);
+  world::DrawStandardFrame(w);
+  world::LoadWorldTables(w);
+  world::SetWorldScreen(w);
+  world::LoadScreen(w, w.CurrentMapFile);
+}
+
+}  // namespace world_test

@@ -1,0 +1,45 @@
+#include <string>
+
+#include "common/character_table.h"
+#include "common/pictures.h"
+#include "common/save_slot_files.h"
+#include "world/dialogue.h"
+#include "world/entrances.h"
+#include "world/place_tables.h"
+
+namespace world {
+
+void NotEnoughGold(World& w) { ShowMessage(w, "You don't have enough gold!"); }
+
+void EnterHarbour(World& w) {
+  FindHarbour(w);
+  common::CountParty(w);
+  const int32_t fare = 25 * static_cast<int32_t>(w.PartySize);
+  // The decimal text of a number that is not negative begins with a blank: "It costs 75 Gold."
+  const int16_t answer =
+      AskQuestion(w, "This harbour goes to " + w.Harbour.DestinationName + ".",
+                  "It costs " + std::to_string(fare) + " Gold. Do you wish to go?", "Go.",
+                  "Don't go.");
+  if (answer != 0) return;
+  // A destination outside the world has no sector to sail to: no voyage, and no fare taken.
+  if (!InWorld(w.Harbour.Destination)) return;
+  common::LoadMember(w, 1);
+  if (fare > w.LoadedMember.Gold) {
+    NotEnoughGold(w);
+    return;
+  }
+  w.LoadedMember.Gold -= fare;
+  const common::Position at = w.Harbour.At;
+  common::LoadPicture(w, "Harbour" + w.Harbour.HarbourId + ".Spr", w.FigurePicture);
+  common::DrawPicture(w, at.x, at.y, w.FigurePicture, platform::BlockOp::Copy);
+  common::LoadPicture(w, "Boat.Spr", w.FigurePicture);
+  common::LoadPicture(w, "Boat.Msk", w.FigureMask);
+  common::DrawPicture(w, at.x, at.y, w.FigureMask, platform::BlockOp::And);
+  common::DrawPicture(w, at.x, at.y, w.FigurePicture, platform::BlockOp::Or);
+  w.WorldPosition = w.Harbour.Destination;
+  w.machine.WaitKey();
+  // The destination and the paid fare reach the disk together; nothing else is written.
+  common::SaveMember(w, 1);
+}
+
+}  // namespace world

@@ -1,0 +1,134 @@
+#include "world/walk_world.h"
+
+#include <string>
+
+#include "common/delay.h"
+#include "common/party_pictures.h"
+#include "common/pictures.h"
+#include "world/dungeon_entrance.h"
+#include "world/encounter.h"
+#include "world/entrances.h"
+#include "world/keys.h"
+#include "world/party_menu_call.h"
+#include "world/screen_maps.h"
+#include "world/standard_frame.h"
+
+namespace world {
+
+namespace {
+
+enum class Direction { Up, Right, Down, Left };
+
+struct Move {
+  bool onEdge;        // the walker stands on the screen's edge in this direction
+  int16_t cellShift;  // the step onto the neighbouring cell
+  int16_t edgeCell;   // the cell on the far side of the next sector
+  int16_t sectorShift;
+  int dx, dy;
+};
+
+Move MoveOf(Direction d, int16_t cell) {
+  switch (d) {
+    case Direction::Up: return {cell <= 9, -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
+    case Direction::Right: return {cell % 10 == 9, 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
+    case Direction::Down: return {cell >= 50, 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
+    case Direction::Left: return {cell % 10 == 0, -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
+  }
+  return {};
+}
+
+// The walker's one-cell step: 30 one-pixel moves, one per retrace, each over the background saved
+// under the figure; then 50 ms.
+void StepWalker(World& w, int dx, int dy) {
+  common::Position& at = w.WorldPosition;
+  for (int n = 1; n <= 30; ++n) {
+    w.machine.WaitRetrace();
+    common::DrawPicture(w, at.x, at.y, w.BackgroundSave, platform::BlockOp::Copy);
+    at.x = static_cast<int16_t>(at.x + dx);
+    at.y = static_cast<int16_t>(at.y + dy);
+    common::CapturePicture(w, at.x, at.y, at.x + 30, at.y + 30, w.BackgroundSave);
+    common::DrawPicture(w, at.x, at.y, w.WalkerMask, platform::BlockOp::And);
+    common::DrawPicture(w, at.x, at.y, w.WalkerPicture, platform::BlockOp::Xor);
+  }
+  common::Delay(w, 50);
+}
+
+// True when an entrance ran: the walk then ends and the sector is drawn again.
+bool ArriveOnCell(World& w) {
+  switch (ClassOfTile(w.CellTable[w.WorldPosition.cell])) {
+    case TileClass::Dungeon: EnterDungeon(w); return true;
+    case TileClass::Harbour: EnterHarbour(w); return true;
+    case TileClass::Manor: EnterManor(w); return true;
+    case TileClass::Town: EnterTown(w); return true;
+    default: EncounterCheck(w); return false;
+  }
+}
+
+// True when the walk ends (the sector changed or an entrance ran).
+bool Walk(World& w, Direction d) {
+  common::Position& at = w.WorldPosition;
+  const Move move = MoveOf(d, at.cell);
+  if (move.onEdge) {
+    // The row wrap stays (right from the last column leads into the next row), but past the
+    // world's outer edge lies no sector: that step is refused.
+    const int next = at.sector + move.sectorShift;
+    if (next < kFirstSector || next > kLastSector) return false;
+    at.cell = move.edgeCell;
+    at.sector = static_cast<int16_t>(next);
+    return true;
+  }
+  const int16_t target = static_cast<int16_t>(at.cell + move.cellShift);
+  if (ClassOfTile(w.CellTable[target]) == TileClass::Blocked) return false;
+  at.cell = target;
+  // Up and down keep the picture of the last step to the side.
+  if (d == Direction::Right) common::LoadFacingSprite(w, 1);
+  if (d == Direction::Left) common::LoadFacingSprite(w, 2);
+  StepWalker(w, move.dx, move.dy);
+  return ArriveOnCell(w);
+}
+
+void UsePartyMenu(World& w) {
+  // The menu leaves its picture behind; every entry but CANCEL opens it again over the map.
+  do {
+    OpenPartyMenu(w);
+    w.machine.Screen().Clear();
+    DrawStandardFrame(w);
+    LoadScreen(w, w.CurrentMapFile);
+  } while (w.MenuChoice != kPartyMenuCancel);
+  const common::Position& at = w.WorldPosition;
+  common::CapturePicture(w, at.x, at.y, at.x + 30, at.y + 30, w.BackgroundSave);
+  common::DrawPicture(w, at.x, at.y, w.WalkerMask, platform::BlockOp::And);
+  common::DrawPicture(w, at.x, at.y, w.WalkerPicture, platform::BlockOp::Or);
+}
+
+}  // namespace
+
+TileClass ClassOfTile(int16_t code) {
+  if (code == 4 || (code >= 10 && code <= 34)) return TileClass::Blocked;
+  if (code >= 56 && code <= 68) return TileClass::Dungeon;
+  if (code >= 53 && code <= 55) return TileClass::Harbour;
+  if ((code >= 44 && code <= 52) || code == 69) return TileClass::Manor;
+  if (code >= 35 && code <= 43) return TileClass::Town;
+  return TileClass::Plain;
+}
+
+void WalkWorld(World& w) {
+  w.WalkLoop = 1;
+  common::PlaceWalker(w, w.WorldPosition);
+  for (;;) {
+    const std::string key = UpperCased(w.machine.PollKey());
+    if (key == kKeyUp) {
+      if (Walk(w, Direction::Up)) return;
+    } else if (key == kKeyRight) {
+      if (Walk(w, Direction::Right)) return;
+    } else if (key == kKeyDown) {
+      if (Walk(w, Direction::Down)) return;
+    } else if (key == kKeyLeft) {
+      if (Walk(w, Direction::Left)) return;
+    } else if (key == kKeySpace) {
+      UsePartyMenu(w);
+    }
+  }
+}
+
+}  // namespace world

@@ -1,0 +1,74 @@
+#include "world/world_main.h"
+
+#include <cstdio>
+
+#include "common/character_table.h"
+#include "common/delay.h"
+#include "common/pictures.h"
+#include "common/save_slot_files.h"
+#include "common/text_record.h"
+#include "platform/runtime_error.h"
+#include "world/place_tables.h"
+#include "world/screen_maps.h"
+#include "world/standard_frame.h"
+#include "world/walk_world.h"
+
+namespace world {
+
+namespace {
+
+// A slot whose position is no place of the world (a new game led by another character than the
+// hero has none, a damaged file another) starts on the leader's own castle instead.
+void MoveIntoWorld(World& w) {
+  if (InWorld(w.WorldPosition)) return;
+  const auto home = FindOwnedManor(w, w.PartyLine[1]);
+  if (!home || !InWorld(home->At)) throw platform::RuntimeError("Subscript out of range");
+  w.WorldPosition = home->At;
+}
+
+}  // namespace
+
+void LoadWorldTables(World& w) {
+  common::LoadCharacterTable(w);
+  for (int j = 0; j <= 237; ++j) {
+    char name[16];
+    std::snprintf(name, sizeof name, "WORLD%03d.MAP", j);
+    w.ScreenNameTable[j] = common::FixedWidth(name, 13);
+  }
+}
+
+void SetWorldScreen(World& w) {
+  w.CurrentMapFile = common::Trimmed(w.ScreenNameTable[w.WorldPosition.sector - 1]);
+}
+
+void WorldMain(World& w) {
+  w.BattleTurn = 1;
+  w.BattlePhase = 0;
+  common::LoadItems(w);
+  common::SaveItems(w);
+  LoadWorldTables(w);
+  common::LoadMember(w, 1);
+  common::LoadGame(w);
+  MoveIntoWorld(w);
+  common::SaveGame(w);
+  common::SaveMember(w, 1);
+  w.machine.SetGraphicsMode();
+  w.random.Reseed(w.machine.Timer());
+  common::LoadPalette(w, "Game.Pal");
+  // The leader's front picture, also when the last walk ended facing to a side.
+  common::RecordReader slot(w.machine.Files().Read(common::SlotFileName(w)));
+  w.PartyLine[1] = common::CheckedCharacterNumber(slot.ReadInt16());
+  const std::string stem = common::Trimmed(w.CharacterTable[w.PartyLine[1]].Stem);
+  common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
+  common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
+  common::Delay(w, 0);
+  DrawStandardFrame(w);
+  // The screen is never cleared between passes: each sector paints all 60 cells over the last.
+  do {
+    SetWorldScreen(w);
+    LoadScreen(w, w.CurrentMapFile);
+    WalkWorld(w);
+  } while (w.WalkLoop == 1);
+}
+
+}  // namespace world
