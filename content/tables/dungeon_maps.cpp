@@ -75,7 +75,7 @@ void CarveScreen(Screen& s, const T::DungeonStyle& style, MapRandom& rnd) {
   std::vector<uint8_t> open(60, 0);
   if (s.points.empty()) return;
   open[s.points[0]] = 1;
-  s.cells[s.points[0]] = style.floor;
+  if (!s.fixed[s.points[0]]) s.cells[s.points[0]] = style.floor;
   for (size_t k = 1; k < s.points.size(); ++k) {
     const int from = s.points[k];
     std::vector<int> cost(60, 1 << 30), prev(60, -1);
@@ -97,7 +97,7 @@ void CarveScreen(Screen& s, const T::DungeonStyle& style, MapRandom& rnd) {
         if (next < 0 || next >= 60) continue;
         if ((d == 1 && cell % 10 == 9) || (d == -1 && cell % 10 == 0)) continue;
         if (!Interior(next) && !open[next]) continue;
-        if (s.fixed[next] && !open[next]) continue;
+        if (s.fixed[next] && s.cells[next] != style.floor && !open[next]) continue;
         const int nc = c + weight[next];
         if (nc < cost[next]) {
           cost[next] = nc;
@@ -144,6 +144,8 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
     const int col = (from - 1) % 10;
     if (to < 1 || to > 100 || (d == 1 && col == 9) || (d == -1 && col == 0)) continue;
     if (depth[to] >= 0) continue;
+    // A step down from screen 90 leaves the dungeon instead of reaching screen 100.
+    if (std::min(from, to) == 90 && std::max(from, to) == 100) continue;
     depth[to] = depth[from] + 1;
     order.push_back(to);
     const int a = std::min(from, to), b = std::max(from, to);
@@ -195,6 +197,7 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
       }
       for (auto* sc : {&A, &B}) {
         for (int c : around) Fix(*sc, c, plan.style.wall);
+        Fix(*sc, access, plan.style.floor);
         sc->points.push_back(access);
       }
       l.at = cell;
@@ -209,17 +212,23 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
     // Move the opening off cells that stairs or doors have walled in.
     for (int tries = 0; tries < 8; ++tries) {
       const int innerA = side ? at * 10 + 8 : 40 + at, innerB = side ? at * 10 + 1 : 10 + at;
-      if (!A.fixed[innerA] && !B.fixed[innerB]) break;
+      const bool freeA = !A.fixed[innerA] || A.cells[innerA] == plan.style.floor;
+      const bool freeB = !B.fixed[innerB] || B.cells[innerB] == plan.style.floor;
+      if (freeA && freeB) break;
       at = side ? 1 + (at % 4) : 1 + (at % 8);
     }
     if (side) {
       Fix(A, at * 10 + 9, plan.style.floor);
       Fix(B, at * 10, plan.style.floor);
+      Fix(A, at * 10 + 8, plan.style.floor);
+      Fix(B, at * 10 + 1, plan.style.floor);
       A.points.push_back(at * 10 + 8);
       B.points.push_back(at * 10 + 1);
     } else {
       Fix(A, 50 + at, plan.style.floor);
       Fix(B, at, plan.style.floor);
+      Fix(A, 40 + at, plan.style.floor);
+      Fix(B, 10 + at, plan.style.floor);
       A.points.push_back(40 + at);
       B.points.push_back(10 + at);
     }
@@ -245,6 +254,7 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
     for (int c : {tile - 10, tile + 10, tile - 1, tile + 1})
       if (c != approach) Fix(g, c, plan.style.wall);
     Fix(g, tile, plan.story.code);
+    Fix(g, approach, plan.style.floor);
     g.points.push_back(approach);
     // The dragon's fight is drawn on cell 10, the Zodiac's second form on cell 15.
     if (plan.story.code == T::kDragonTile) {

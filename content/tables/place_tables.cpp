@@ -17,7 +17,7 @@ void Position(common::RecordWriter& w, WorldCell c) {
 
 void WriteWorldMaps(const std::filesystem::path& gameDir, const World& world) {
   for (int s = 1; s <= 238; ++s) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "WORLD%03d.MAP", s - 1);
     WriteGameFile(gameDir, name, MapFileText(world.Sector(s)));
   }

@@ -67,7 +67,7 @@ const std::vector<const char*> kHospital = {"##########", "#b.b.D.b.#", "#......
 const std::vector<const char*> kChurch = {"##########", "#BB.M..BB#", "#........#",
                                           "#T.p..p.T#", "#T......T#", "####.#####"};
 const std::vector<const char*> kItemStore = {"##########", "#B==S==BB#", "#........#",
-                                             "#T.p.....#", "#..TT..p.#", "####.#####"};
+                                             "#T.p.....#", "#.TT...p.#", "####.#####"};
 const std::vector<const char*> kWeaponStore = {"##########", "#BB=S=BBB#", "#........#",
                                                "#.p...TT.#", "#TT......#", "####.#####"};
 const std::vector<const char*> kHouse = {"##########", "#b.B..B.b#", "#...p....#",

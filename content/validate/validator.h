@@ -13,6 +13,13 @@ struct Problem {
   std::string rule;
 };
 
-std::vector<Problem> ValidateGameFolder(const std::filesystem::path& gameDir);
+struct ValidateOptions {
+  // The pictures and palettes come from the art generator; a folder without them can still be
+  // checked for everything else.
+  bool pictures = true;
+};
+
+std::vector<Problem> ValidateGameFolder(const std::filesystem::path& gameDir,
+                                        ValidateOptions options = {});
 
 }  // namespace content::validate
