@@ -96,8 +96,12 @@ int RunGame(platform::Machine& machine, std::span<const Program> programs, std::
     } catch (const platform::RunEnded& ended) {
       machine.RunEnding();
       return ended.exitCode;
-    } catch (const std::bad_alloc& error) {
+    } catch (const std::bad_alloc&) {
       return ShowFatalError(machine, program->module, platform::RuntimeError("Out of memory"),
+                            "0000:0000");
+    } catch (const std::exception&) {
+      // A fault of the game rather than of its data ends as a fatal stop too, never as an abort.
+      return ShowFatalError(machine, program->module, platform::RuntimeError("Internal error"),
                             "0000:0000");
     }
   }

@@ -119,7 +119,10 @@ std::string RecordReader::NumberToken() {
          !IsBlank(text_[pos_]))
     ++pos_;
   std::string token = text_.substr(start, pos_ - start);
-  SkipSeparator();
+  // A blank ends a number as a comma does: "12 34" holds two items. Blanks before a comma or a
+  // line end belong to that one separator.
+  SkipBlanks();
+  if (pos_ < text_.size() && (text_[pos_] == ',' || IsLineEnd(text_[pos_]))) SkipSeparator();
   return token;
 }
 
@@ -128,6 +131,12 @@ double RecordReader::ReadReal() {
   if (!token.empty() && token.front() == '+') token.erase(0, 1);
   double value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (ec == std::errc::result_out_of_range && end == token.data() + token.size()) {
+    // A number too small for a real is 0; one too large does not fit anything.
+    size_t exponent = token.find_first_of("eE");
+    if (exponent != std::string::npos && token.compare(exponent + 1, 1, "-") == 0) return 0;
+    throw platform::RuntimeError("Overflow");
+  }
   if (token.empty() || ec != std::errc() || end != token.data() + token.size() ||
       !std::isfinite(value))
     throw platform::RuntimeError("Type mismatch");

@@ -1,0 +1,104 @@
+// The built game executable, started headless in a game folder of its own under each program name.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+using testing_support::TempGameFolder;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+struct ProgramName {
+  const char* fileName;
+  bool built;
+};
+
+// Which programs this build holds, as the build tells the game's program table.
+constexpr ProgramName kProgramNames[] = {
+    {"GAME", ZORV_HAS_TITLE},       {"Zorv.GAM", ZORV_HAS_WORLD},
+    {"Town.GAM", ZORV_HAS_TOWN},    {"Home.GAM", ZORV_HAS_HOME},
+    {"Cave.GAM", ZORV_HAS_DUNGEON}, {"Map.GAM", ZORV_HAS_MAPVIEW},
+    {"Story.gam", ZORV_HAS_STORY},  {"CutScene.GAM", ZORV_HAS_CUTSCENE},
+};
+
+class GameExecutable : public testing::Test {
+ protected:
+  // Puts the executable into the game folder under the name and runs it there headless.
+  Outcome Start(const std::string& name, const std::string& script) {
+    const auto program = folder_.Path() / name;
+    if (!std::filesystem::exists(program))
+      std::filesystem::copy_file(ZORV_GAME_EXECUTABLE, program);
+    folder_.Write("keys.txt", script);
+    const auto out = folder_.Path() / "out.log", err = folder_.Path() / "err.log";
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+      ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+      if (::chdir(folder_.Path().c_str()) != 0) ::_exit(100);
+      const std::string keys = "ZORV_KEYS=" + (folder_.Path() / "keys.txt").string();
+      const char* environment[] = {"ZORV_VIDEO=headless", keys.c_str(), nullptr};
+      const char* arguments[] = {name.c_str(), nullptr};
+      ::execve(program.c_str(), const_cast<char* const*>(arguments),
+               const_cast<char* const*>(environment));
+      ::_exit(101);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Outcome run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = folder_.ReadBack("out.log");
+    run.err = folder_.ReadBack("err.log");
+    return run;
+  }
+  TempGameFolder folder_;
+};
+
+// "zORV.gam" for "Zorv.GAM".
+std::string OtherCase(std::string name) {
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+TEST_F(GameExecutable, RunsTheProgramItIsStartedAsWithoutRegardToCase) {
+  for (const ProgramName& program : kProgramNames) {
+    for (const std::string& name : {std::string(program.fileName), OtherCase(program.fileName)}) {
+      const Outcome run = Start(name, "esc");
+      const std::string started = std::string("program: ") + program.fileName + "\n";
+      if (!program.built) {
+        EXPECT_EQ(run.code, 1) << name;
+        EXPECT_EQ(run.err, started + program.fileName + " is not built yet.\n") << name;
+        EXPECT_EQ(run.out, std::string(program.fileName) + " is not built yet.\n") << name;
+      } else {
+        // In an empty folder a program stops at its first file or at the end of the keys.
+        EXPECT_TRUE(run.code == 1 || run.code == 3) << name << " ended with " << run.code;
+        EXPECT_TRUE(run.err.starts_with(started)) << run.err;
+      }
+    }
+  }
+}
+
+TEST_F(GameExecutable, RefusesANameThatIsNoProgramOfTheGameAndABadKeyScript) {
+  const Outcome stranger = Start("zorv", "");
+  EXPECT_EQ(stranger.code, 2);
+  EXPECT_EQ(stranger.err, "zorv is not a program of the game; start GAME in the game folder.\n");
+  const Outcome badScript = Start("GAME", "enter jump");
+  EXPECT_EQ(badScript.code, 2);
+  EXPECT_EQ(badScript.err, "unknown key script token: jump\n");
+}
+
+}  // namespace
