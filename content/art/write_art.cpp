@@ -12,7 +12,9 @@
 #include "content/art/effects.h"
 #include "content/art/enemies.h"
 #include "content/art/named_pictures.h"
+#include "content/art/overview_map.h"
 #include "content/art/place_tiles.h"
+#include "content/art/screens.h"
 #include "content/art/town_tiles.h"
 #include "content/art/ui_pictures.h"
 #include "content/art/world_tiles.h"
@@ -67,6 +69,14 @@ void WriteArt(const std::filesystem::path& gameDir) {
   art.Figure("Boat.Spr", "Boat.Msk", BoatFigure(palette.art));
   for (const std::string& id : named.harbourIds)
     if (!art.Has("Harbour" + id + ".Spr")) art.Tile("Harbour" + id + ".Spr", HarbourTile(palette.art, Ground::Grass));
+
+  PaletteScreen logo = LogoScreen(palette);
+  art.File("Logo.Pic", PalettePictureFile(logo.screen, logo.palette));
+  PaletteScreen presents = PresentsScreen(palette);
+  art.File("Presents.LP", PalettePictureFile(presents.screen, presents.palette));
+  art.File("Title.Bkg", ScreenPictureFile(TitleScreen(palette.art)));
+  art.File("Treasure.Pic", ScreenPictureFile(TreasureScreen(palette.art)));
+  art.File("MAP.BKG", ScreenPictureFile(OverviewMap(palette.art, ReadWorldMaps(gameDir))));
   art.WriteTo(gameDir);
 }
 
