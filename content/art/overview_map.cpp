@@ -50,7 +50,8 @@ Canvas OverviewMap(const ArtRamps& a, const WorldCodes& world) {
   c.Rect(146, 5, 317, 185, colour::kFrameFirst + 4);
   c.FillRect(10, 115, 126, 184, a.night[0]);
   c.Rect(9, 114, 127, 185, colour::kFrameFirst + 4);
-  c.Rect(8, 8, 151, 113, colour::kFrameFirst + 6);
+  // Column 150 is never inked by the list's letters, which start one pixel to its right.
+  c.Rect(9, 9, 150, 112, colour::kFrameFirst + 6);
   for (int s = 1; s <= kSectors; ++s) {
     int x0 = 10 + 10 * ((s - 1) % 14), y0 = 10 + 6 * ((s - 1) / 14);
     for (int cell = 0; cell < 60; ++cell)

@@ -110,6 +110,9 @@ GamePalette BuildGamePalette() {
     b.Fix(static_cast<uint8_t>(kFrameFirst + ring),
           Gradient({{0.0f, {22, 12, 2}}, {0.6f, {50, 36, 10}}, {1.0f, {63, 56, 26}}}, t));
   }
+  // Below the darkest ring the "AV" rows keep falling.
+  b.Fix(35, {16, 8, 2});
+  b.Fix(32, {12, 6, 1});
   // "GD" (90) and "EX" (81) share 90, 87, ..., 60: fresh greens.
   b.FixTextRamp(90, 11, {{0.0f, {50, 63, 36}}, {0.5f, {16, 52, 12}}, {1.0f, {4, 26, 4}}});
   // Messages and cursor boxes: white to cool grey.

@@ -218,7 +218,8 @@ Canvas WaterTile(const ArtRamps& a, const Shore& shore) {
     for (int x = 0; x < kTileSize; ++x) {
       float fx = static_cast<float>(x), fy = static_cast<float>(y);
       // The beach line wobbles along each edge but meets the tile corners at its plain width.
-      float wobX = 0.8f * std::sin(2 * kPi * fx / 15), wobY = 0.8f * std::sin(2 * kPi * fy / 15);
+      // Taken over x and y modulo 15 so that it is exactly zero where the tiles meet.
+      float wobX = 0.8f * std::sin(2 * kPi * (x % 15) / 15), wobY = 0.8f * std::sin(2 * kPi * (y % 15) / 15);
       float d = 99.0f;
       if (shore.n) d = std::min(d, fy - wobX);
       if (shore.s) d = std::min(d, 30 - fy - wobX);
