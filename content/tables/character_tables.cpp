@@ -112,8 +112,9 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
   // shipped empty, with the files of a fresh game behind them.
   for (int n = 1; n <= 3; ++n) {
     const std::string slot = std::to_string(n);
-    WriteGameFile(gameDir, "Game" + slot + ".sav",
-                  common::RecordWriter().Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine().Text());
+    WriteGameFile(
+        gameDir, "Game" + slot + ".sav",
+        common::RecordWriter().Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine().Text());
     for (const auto& c : Characters()) {
       common::RecordWriter m;
       m.Int(c.hp).Int(c.hp).Int(c.ap).Int(c.ap).Int(c.intelligence).Int(c.agility).Int(c.attack);
@@ -135,14 +136,20 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
     items.EndLine();
     WriteGameFile(gameDir, "Item" + slot + ".SAV", items.Text());
     const auto zeros = common::RecordWriter()
-                           .Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
+                           .Int(0)
                            .EndLine()
                            .Text();
     WriteGameFile(gameDir, "Daithen" + slot + ".SAV", zeros);
     // The dungeon gates read the story from the leader's name + slot; for the other leaders
     // that file would never exist, and a dungeon tile would end the game. Ship it, untouched.
-    for (int k = 1; k < 6; ++k)
-      WriteGameFile(gameDir, Characters()[k].name + slot + ".Sav", zeros);
+    for (int k = 1; k < 6; ++k) WriteGameFile(gameDir, Characters()[k].name + slot + ".Sav", zeros);
   }
   WriteGameFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
   WriteGameFile(gameDir, "TownName.Dat",

@@ -47,12 +47,12 @@ const DungeonPlan kPlans[] = {
 struct Link {
   int a, b;  // screens; b is a + 1 (side by side) or a + 10 (b below a)
   bool passage;
-  int at;    // row 1..4 or column 1..8 for openings; the cell for passages
+  int at;  // row 1..4 or column 1..8 for openings; the cell for passages
 };
 
 struct Screen {
   CellCodes cells{};
-  std::vector<int> points;     // cells the local maze must join
+  std::vector<int> points;                                   // cells the local maze must join
   std::vector<uint8_t> fixed = std::vector<uint8_t>(60, 0);  // walls and tiles not to carve
 };
 
@@ -138,7 +138,8 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
   std::vector<Link> links;
   // Grow the maze of screens from the entrance, mostly onwards from the newest screen.
   while (static_cast<int>(order.size()) < target) {
-    const int from = rnd.Chance(65) ? order.back() : order[rnd.Below(static_cast<int>(order.size()))];
+    const int from =
+        rnd.Chance(65) ? order.back() : order[rnd.Below(static_cast<int>(order.size()))];
     const int d = std::vector<int>{-10, 1, 10, -1}[rnd.Below(4)];
     const int to = from + d;
     const int col = (from - 1) % 10;
@@ -177,10 +178,10 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
     const bool side = l.b - l.a == 1;
     for (int tries = 0; tries < 200; ++tries) {
       const int cell = 11 + rnd.Below(4) * 10 + rnd.Below(8);
-      std::vector<int> around = side ? std::vector<int>{cell - 10, cell + 10}
-                                     : std::vector<int>{cell - 1, cell + 1};
-      const int access = side ? (cell % 10 <= 4 ? cell + 1 : cell - 1)
-                              : (cell / 10 <= 2 ? cell + 10 : cell - 10);
+      std::vector<int> around =
+          side ? std::vector<int>{cell - 10, cell + 10} : std::vector<int>{cell - 1, cell + 1};
+      const int access =
+          side ? (cell % 10 <= 4 ? cell + 1 : cell - 1) : (cell / 10 <= 2 ? cell + 10 : cell - 10);
       bool free = true;
       for (auto* sc : {&A, &B})
         for (int c : {cell, access, around[0], around[1]})

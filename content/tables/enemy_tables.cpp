@@ -88,8 +88,8 @@ std::vector<Enemy> Expand(const std::vector<Species>& species, bool dungeon) {
     const int n = static_cast<int>(s.names.size());
     for (int v = 0; v < n; ++v) {
       const int level = s.minLevel + (s.maxLevel - s.minLevel) * v / (n - 1);
-      out.push_back({s.names[v], static_cast<int16_t>(level), s.picture, s.ability1, s.ability2,
-                     dungeon});
+      out.push_back(
+          {s.names[v], static_cast<int16_t>(level), s.picture, s.ability1, s.ability2, dungeon});
     }
   }
   // Weakest first, so the first records of a file hold the easy ones.
@@ -107,7 +107,9 @@ std::vector<Enemy> Interleave(const std::vector<Enemy>& a, const std::vector<Ene
   return out;
 }
 
-int16_t Clamp16(double v) { return static_cast<int16_t>(std::clamp(v, 0.0, 5436.0)); }
+int16_t Clamp16(double v) {
+  return static_cast<int16_t>(std::clamp(v, 0.0, 5436.0));
+}
 
 void Record(common::RecordWriter& w, const Enemy& e) {
   // The party's blows and armour grow with the store stock of its level; the enemies keep pace.

@@ -13,9 +13,9 @@ namespace content {
 namespace {
 
 // Thirteen grades of make, from the village smith to the relics of the last towers.
-const char* const kMaterials[13] = {"Bronze", "Iron",  "Steel",   "Silver", "Battle",
-                                    "Royal",  "Mithril", "Elven", "Runic",  "Dragon",
-                                    "Crystal", "Holy", "Zodiac"};
+const char* const kMaterials[13] = {"Bronze",  "Iron",    "Steel", "Silver", "Battle",
+                                    "Royal",   "Mithril", "Elven", "Runic",  "Dragon",
+                                    "Crystal", "Holy",    "Zodiac"};
 
 struct Line {
   const char* noun;
@@ -38,15 +38,20 @@ const std::vector<Line> kWeapons = {
 };
 const std::vector<Line> kArmours = {
     {"Mail", 0, 3, {"Guard", "Knight", "Warrior", "Dwarf", "Centaur", "Cleric"}},
-    {"Leather", 0, 0, {"Elk", "Amazon", "Fighter", "Goblin", "Ninja", "Elf", "Guard", "Centaur",
-                       "Warrior", "Dwarf"}},
+    {"Leather",
+     0,
+     0,
+     {"Elk", "Amazon", "Fighter", "Goblin", "Ninja", "Elf", "Guard", "Centaur", "Warrior",
+      "Dwarf"}},
     {"Robe", 0, -3, {"Mage", "Wizard", "Friar", "Cleric", "Zorv"}},
     {"Cloak", 0, -2, {"Ninja", "Elf", "Mage", "Zorv", "Goblin", "Amazon"}},
     {"Scales", 0, 2, {"Dragon"}},
     {"Cape", 0, -1, {"Zorv", "Wizard", "Friar", "Elk", "Fighter", "Dragon"}},
 };
 
-int16_t MinLevel(int grade) { return static_cast<int16_t>(1 + grade + grade / 2); }
+int16_t MinLevel(int grade) {
+  return static_cast<int16_t>(1 + grade + grade / 2);
+}
 int32_t Price(int grade, double scale) {
   return std::min<int32_t>(32000, static_cast<int32_t>(scale * 60 * std::pow(grade + 1, 2.2)));
 }

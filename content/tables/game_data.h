@@ -46,7 +46,7 @@ struct ItemData {
   std::string shownName;  // the name in the item store
   int16_t minLevel;
   int16_t price;
-  int16_t count;          // in a new game
+  int16_t count;  // in a new game
 };
 // The 13 items in inventory slot order.
 const std::vector<ItemData>& Items();

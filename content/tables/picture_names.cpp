@@ -27,7 +27,8 @@ const PictureName kPictures[] = {
     {"Cactoid", K::Enemy, "walking cactus with angry eyes; cactus fields, level 4-10"},
     {"Nomad", K::Enemy, "desert raider in white robes with a scimitar; desert, level 6-14"},
     {"Mummy", K::Enemy, "bandaged undead, arms forward; desert ruins, level 8-16"},
-    {"SandWorm", K::Enemy, "giant tan worm rising from the sand, ringed mouth; desert, level 12-22"},
+    {"SandWorm", K::Enemy,
+     "giant tan worm rising from the sand, ringed mouth; desert, level 12-22"},
     {"Djinn", K::Enemy, "blue genie with a smoke tail, arms crossed; desert, level 16-26"},
     {"Sphinx", K::Enemy, "lion body with a pharaoh head; deep desert, level 20-30"},
     // Snow ("snowenem.ene", TileCodes 3 and 6; also "grsnenem.ene").

@@ -1,7 +1,8 @@
 // Every picture stem that the generated tables name and that the game's code does not fix by
-// itself: the enemy and boss pictures of the EnemyFiles, the effect pictures of "Ability.sav" and "Equipmnt.sav", the side
-// figures of "Init.DAT" and the harbour pictures. The art generator draws one picture (and its
-// mask, where one is needed) for each entry; the validator checks that they exist.
+// itself: the enemy and boss pictures of the EnemyFiles, the effect pictures of "Ability.sav" and
+// "Equipmnt.sav", the side figures of "Init.DAT" and the harbour pictures. The art generator draws
+// one picture (and its mask, where one is needed) for each entry; the validator checks that they
+// exist.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ enum class PictureKind {
 };
 
 struct PictureName {
-  std::string stem;         // the file stem, at most 8 characters
+  std::string stem;  // the file stem, at most 8 characters
   PictureKind kind;
   std::string description;  // what it shows, and where it is met
 };

@@ -14,7 +14,7 @@ inline constexpr int16_t kOcean = 4;  // open sea, no land on any of the eight n
 inline constexpr int16_t kTree = 5, kSnowTree = 6, kGrassDesert = 7, kCactus = 8, kGrassSnow = 9;
 inline constexpr int16_t kSnowMountain = 10, kGrassMountain = 11;
 // Shore tiles: water with land on the named sides (N = the cell above, E = right, ...).
-inline constexpr int16_t kShoreN = 12, kShoreE = 13, kShoreS = 14, kShoreW = 15;   // Water..Water4
+inline constexpr int16_t kShoreN = 12, kShoreE = 13, kShoreS = 14, kShoreW = 15;  // Water..Water4
 inline constexpr int16_t kShoreNE = 16, kShoreSE = 17, kShoreSW = 18, kShoreNW = 19;  // Water5..8
 inline constexpr int16_t kLake = 20;       // SWater: inland water (lake, river) with no land near
 inline constexpr int16_t kChannelNS = 21;  // SWater2: water running north-south, land E and W
@@ -25,7 +25,7 @@ inline constexpr int16_t kBayOpenS = 27, kBayOpenW = 28, kBayOpenN = 29, kBayOpe
 // Inner corners: no land beside, land only on the named diagonal.
 inline constexpr int16_t kCornerNE = 31, kCornerSE = 32, kCornerSW = 33, kCornerNW = 34;  // Wangle
 // Entrances; the letter is the terrain around them.
-inline constexpr int16_t kTownG = 35, kTownS = 38, kTownD = 41;      // towns
+inline constexpr int16_t kTownG = 35, kTownS = 38, kTownD = 41;           // towns
 inline constexpr int16_t kVillageG = 36, kVillageS = 39, kVillageD = 42;  // DaPad: small towns
 inline constexpr int16_t kCastle0G = 44, kCastle1G = 47, kCastle2G = 50;  // manors (+1 S, +2 D)
 inline constexpr int16_t kHarbourG = 53, kHarbourS = 54, kHarbourD = 55;

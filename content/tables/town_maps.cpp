@@ -42,17 +42,38 @@ CellCodes Plan(const std::vector<const char*>& rows, const Style& s, bool mirror
       const char ch = row[mirrored && r < 5 ? 9 - c : c];
       int16_t code = s.street;
       switch (ch) {
-        case ',': code = s.ground; break;
-        case 't': code = s.tree; break;
-        case 'h': code = (house++ % 2) ? s.house2 : s.house1; break;
-        case 'c': code = s.church; break;
-        case 'i': code = s.itemStore; break;
-        case 'w': code = s.weaponStore; break;
-        case 'o': code = s.hospital; break;
-        case 'p': code = static_cast<int16_t>(36 + person++ % 4); break;
-        case 'm': code = s.hill; break;
-        case '~': code = 53; break;
-        default: break;
+        case ',':
+          code = s.ground;
+          break;
+        case 't':
+          code = s.tree;
+          break;
+        case 'h':
+          code = (house++ % 2) ? s.house2 : s.house1;
+          break;
+        case 'c':
+          code = s.church;
+          break;
+        case 'i':
+          code = s.itemStore;
+          break;
+        case 'w':
+          code = s.weaponStore;
+          break;
+        case 'o':
+          code = s.hospital;
+          break;
+        case 'p':
+          code = static_cast<int16_t>(36 + person++ % 4);
+          break;
+        case 'm':
+          code = s.hill;
+          break;
+        case '~':
+          code = 53;
+          break;
+        default:
+          break;
       }
       cells[r * 10 + c] = code;
     }
@@ -80,16 +101,35 @@ CellCodes Interior(const std::vector<const char*>& rows, int personShift) {
     for (int c = 0; c < 10; ++c) {
       int16_t code = 41;
       switch (rows[r][c]) {
-        case '#': code = 42; break;
-        case 'D': code = 51; break;
-        case 'M': code = 50; break;
-        case 'S': code = 47; break;
-        case 'p': code = static_cast<int16_t>(36 + person++ % 4); break;
-        case 'b': code = 44; break;
-        case 'T': code = 45; break;
-        case 'B': code = 46; break;
-        case '=': code = 43; break;
-        default: break;
+        case '#':
+          code = 42;
+          break;
+        case 'D':
+          code = 51;
+          break;
+        case 'M':
+          code = 50;
+          break;
+        case 'S':
+          code = 47;
+          break;
+        case 'p':
+          code = static_cast<int16_t>(36 + person++ % 4);
+          break;
+        case 'b':
+          code = 44;
+          break;
+        case 'T':
+          code = 45;
+          break;
+        case 'B':
+          code = 46;
+          break;
+        case '=':
+          code = 43;
+          break;
+        default:
+          break;
       }
       cells[r * 10 + c] = code;
     }
@@ -121,7 +161,9 @@ const char* const kCastlePlan[18] = {
     "WWWWWWWWWWWWWW..WWWWWWWWWWWWWW",  //
 };
 
-bool CastleWalkable(int16_t code) { return code >= 1 && code <= 27; }
+bool CastleWalkable(int16_t code) {
+  return code >= 1 && code <= 27;
+}
 
 std::vector<int16_t> CastleCodes(const Style& s) {
   std::vector<int16_t> codes(30 * 18);
@@ -132,21 +174,50 @@ std::vector<int16_t> CastleCodes(const Style& s) {
     for (int x = 0; x < 30; ++x) {
       int16_t code = 10;  // paved courtyard
       switch (row[x]) {
-        case 'W': code = 52; break;
-        case ',': code = s.ground == 10 ? 1 : s.ground; break;
-        case 't': code = s.tree; break;
-        case 'G': code = 63; break;
-        case 'K': code = 58; break;
-        case 'R': code = 57; break;
-        case 's': code = static_cast<int16_t>(59 + servant++ % 4); break;
-        case 'P': code = 40; break;
-        case 'B': code = 46; break;
-        case 'T': code = 45; break;
-        case 'o': code = s.hospital; break;
-        case 'c': code = s.church; break;
-        case 'h': code = (house++ % 2) ? s.house2 : s.house1; break;
-        case '~': code = 53; break;
-        default: break;
+        case 'W':
+          code = 52;
+          break;
+        case ',':
+          code = s.ground == 10 ? 1 : s.ground;
+          break;
+        case 't':
+          code = s.tree;
+          break;
+        case 'G':
+          code = 63;
+          break;
+        case 'K':
+          code = 58;
+          break;
+        case 'R':
+          code = 57;
+          break;
+        case 's':
+          code = static_cast<int16_t>(59 + servant++ % 4);
+          break;
+        case 'P':
+          code = 40;
+          break;
+        case 'B':
+          code = 46;
+          break;
+        case 'T':
+          code = 45;
+          break;
+        case 'o':
+          code = s.hospital;
+          break;
+        case 'c':
+          code = s.church;
+          break;
+        case 'h':
+          code = (house++ % 2) ? s.house2 : s.house1;
+          break;
+        case '~':
+          code = 53;
+          break;
+        default:
+          break;
       }
       codes[y * 30 + x] = code;
     }

@@ -33,7 +33,9 @@ namespace world_build {
 
 namespace {
 
-bool Blocked(const Terrain& t, int i) { return t.kind[i] != kLand; }
+bool Blocked(const Terrain& t, int i) {
+  return t.kind[i] != kLand;
+}
 
 // The walker crosses from one sector into the next without looking at the cell it arrives on,
 // so every pair of facing border cells must be both walkable or both blocked. A mountain spreads

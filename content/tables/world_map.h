@@ -66,6 +66,8 @@ struct World {
 World BuildWorld();
 
 // Blocked for the world walker: Ocean, mountains and every water tile.
-inline bool WorldBlocked(int16_t code) { return code == 4 || (code >= 10 && code <= 34); }
+inline bool WorldBlocked(int16_t code) {
+  return code == 4 || (code >= 10 && code <= 34);
+}
 
 }  // namespace content

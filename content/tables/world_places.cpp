@@ -22,13 +22,13 @@ struct PlaceSpec {
   PlaceKind kind;
   Region region;
   WorldCell want;
-  std::string name;        // town, castle or dungeon name; harbour: its own label
-  int16_t owner = 0;       // manors
-  std::string stem;        // manors: ScreenStem; dungeons: ScreenPrefix
-  int16_t level = 0;       // dungeons
-  int16_t codeBase = 0;    // entrance code of the G form (S = +1, D = +2); 0: town by size
-  std::string other;       // harbours: the label of the harbour at the other end
-  std::string destination; // harbours: the name shown in the question
+  std::string name;         // town, castle or dungeon name; harbour: its own label
+  int16_t owner = 0;        // manors
+  std::string stem;         // manors: ScreenStem; dungeons: ScreenPrefix
+  int16_t level = 0;        // dungeons
+  int16_t codeBase = 0;     // entrance code of the G form (S = +1, D = +2); 0: town by size
+  std::string other;        // harbours: the label of the harbour at the other end
+  std::string destination;  // harbours: the name shown in the question
 };
 
 using P = PlaceKind;
@@ -96,22 +96,32 @@ std::vector<PlaceSpec> Specs() {
       {P::Harbour, kSouthIsle, {44, 91}, "I4a", 0, "", 0, 0, "S2", "Heftak Coast"},
       {P::Town, kSouthIsle, {36, 94}, "Orlan", 0, "", 0, T::kVillageG, "", ""},
       {P::Dungeon, kSouthIsle, {28, 94}, "Sunken Crypt", 0, "DCrypt", 11, T::kRuinsG, "", ""},
-      {P::Dungeon, kSouthIsle, {58, 95}, "Tower of Infinite", 0, "DInfin", 16, T::kDarkCastle, "", ""},
+      {P::Dungeon,
+       kSouthIsle,
+       {58, 95},
+       "Tower of Infinite",
+       0,
+       "DInfin",
+       16,
+       T::kDarkCastle,
+       "",
+       ""},
       {P::Harbour, kSouthIsle, {60, 91}, "I4b", 0, "", 0, 0, "S4", "Qadim Coast"},
   };
 }
 
 // The order of the dungeon records: the story's order, with the two passage ends as records 4
 // and 9, which the map viewer leaves out of its list.
-const char* const kDungeonOrder[] = {"Old Mine",       "Zodiac Cave",   "Misty Tower",
-                                     "Under Pass",     "The Apocalypse", "Aboo's Cavern",
-                                     "Heftak Ruins",   "Masreth's Cave", "Dungeon Pass",
-                                     "Sunken Crypt",   "Rezmus' Ruins", "Viira's Tower",
-                                     "Tower of Infinite"};
+const char* const kDungeonOrder[] = {
+    "Old Mine",      "Zodiac Cave",   "Misty Tower",      "Under Pass",   "The Apocalypse",
+    "Aboo's Cavern", "Heftak Ruins",  "Masreth's Cave",   "Dungeon Pass", "Sunken Crypt",
+    "Rezmus' Ruins", "Viira's Tower", "Tower of Infinite"};
 
 const WorldCell kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-WorldCell Add(WorldCell a, WorldCell b) { return {a.x + b.x, a.y + b.y}; }
+WorldCell Add(WorldCell a, WorldCell b) {
+  return {a.x + b.x, a.y + b.y};
+}
 
 bool OffBorder(WorldCell c, int minCol, int maxCol, int minRow, int maxRow) {
   const int col = c.x % 10, row = c.y % 6;
@@ -384,7 +394,8 @@ void PlacePlaces(Terrain& t, World& w) {
     WorldCell back = placed[k].access;
     if (s.name == "Under Pass") back = placed[findDungeon("Dungeon Pass")].access;
     if (s.name == "Dungeon Pass") back = placed[findDungeon("Under Pass")].access;
-    const std::string tag = s.name == "Under Pass" || s.name == "Dungeon Pass" ? "Passage" : "Dungeon";
+    const std::string tag =
+        s.name == "Under Pass" || s.name == "Dungeon Pass" ? "Passage" : "Dungeon";
     w.dungeons.push_back({tag, s.name, placed[k].at, back, s.stem, s.level, 18});
   }
   auto raster = [](const auto& a, const auto& b) {

@@ -124,11 +124,11 @@ void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
 
 int16_t GroundFor(int x, int y) {
   const float t = static_cast<float>(y) + 7.0f * (Fractal(x / 9.0f, y / 9.0f, 77) - 0.5f);
-  if (t < 26) return 3;   // snow in the north
-  if (t < 32) return 9;   // snow and grass mixed
-  if (t < 61) return 1;   // the green middle lands
-  if (t < 68) return 7;   // grass and sand mixed
-  return 2;               // the southern desert
+  if (t < 26) return 3;  // snow in the north
+  if (t < 32) return 9;  // snow and grass mixed
+  if (t < 61) return 1;  // the green middle lands
+  if (t < 68) return 7;  // grass and sand mixed
+  return 2;              // the southern desert
 }
 
 }  // namespace
@@ -199,8 +199,8 @@ Terrain MakeTerrain() {
         if (k != kLand) continue;
         float d = 100;
         for (size_t i = 0; i + 1 < r.points.size(); ++i)
-          d = std::min(d, SegmentDistance(x, y, r.points[i].x, r.points[i].y,
-                                          r.points[i + 1].x, r.points[i + 1].y));
+          d = std::min(d, SegmentDistance(x, y, r.points[i].x, r.points[i].y, r.points[i + 1].x,
+                                          r.points[i + 1].y));
         const float width = r.width + 0.9f * Noise(x / 3.0f, y / 3.0f, 31);
         if (d < width) k = kMountain;
       }

@@ -12,8 +12,12 @@ namespace {
 
 using Image = std::vector<uint8_t>;  // 320 x 200 colour indexes
 
-int MapX(const Pos& p) { return 10 + 10 * ((p.sector - 1) % 14) + p.cell % 10; }
-int MapY(const Pos& p) { return 10 + 6 * ((p.sector - 1) / 14) + p.cell / 10; }
+int MapX(const Pos& p) {
+  return 10 + 10 * ((p.sector - 1) % 14) + p.cell % 10;
+}
+int MapY(const Pos& p) {
+  return 10 + 6 * ((p.sector - 1) / 14) + p.cell / 10;
+}
 
 void Frame(Image& img, int sector) {
   const int x0 = 10 + 10 * ((sector - 1) % 14), y0 = 10 + 6 * ((sector - 1) / 14);
@@ -53,8 +57,10 @@ void CheckOrder(Checker& c, const Image& img, const std::vector<Record>& records
     for (size_t k = 0; same && k < found.size(); ++k)
       same = found[k] == std::pair{MapX(records[k].at), MapY(records[k].at)};
     if (!same) {
-      c.Fail(file, "the overview's markers (" + source + ") do not come out in record order "
-                   "with the party in sector " + std::to_string(sector));
+      c.Fail(file, "the overview's markers (" + source +
+                       ") do not come out in record order "
+                       "with the party in sector " +
+                       std::to_string(sector));
       return;
     }
   }
@@ -82,7 +88,8 @@ void CheckMarkers(Checker& c, const WorldView& w, const std::vector<uint8_t>& re
   // The rule on the maps themselves, with the overview as the maps dictate it.
   Image fromMaps(320 * 200, 65);
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) fromMaps[(10 + y) * 320 + 10 + x] = static_cast<uint8_t>(OverviewColour(w.At(x, y)));
+    for (int x = 0; x < kW; ++x)
+      fromMaps[(10 + y) * 320 + 10 + x] = static_cast<uint8_t>(OverviewColour(w.At(x, y)));
   CheckOrder(c, fromMaps, w.towns, 115, 255, sectors, "Town.DAT", "as the maps place them");
   CheckOrder(c, fromMaps, w.manors, 100, 220, sectors, "Manor.DAT", "as the maps place them");
 

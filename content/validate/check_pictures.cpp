@@ -59,13 +59,16 @@ void CheckPictureFiles(Checker& c) {
     }
   }
   const auto typeO = c.Lines("TypeO.Grd");
-  if (!typeO.empty() && typeO.size() < 69) c.Fail("TypeO.Grd", "needs a picture for each of the 69 world codes");
+  if (!typeO.empty() && typeO.size() < 69)
+    c.Fail("TypeO.Grd", "needs a picture for each of the 69 world codes");
   const char* fixed[] = {"Grass.SPR", "Desert.SPR", "Snow.SPR", "Ocean.SPR", "Tree.SPR"};
   for (size_t k = 0; k < 5 && k < typeO.size(); ++k)
-    if (Lower(typeO[k]) != Lower(fixed[k])) c.Fail("TypeO.Grd", "line " + std::to_string(k + 1) + " must be " + fixed[k]);
+    if (Lower(typeO[k]) != Lower(fixed[k]))
+      c.Fail("TypeO.Grd", "line " + std::to_string(k + 1) + " must be " + fixed[k]);
   for (const auto& pic : typeO) c.NeedPicture(pic, "TypeO.Grd");
   const auto typeD = c.Lines("TypeD.Grd");
-  if (!typeD.empty() && typeD.size() < 49) c.Fail("TypeD.Grd", "needs a picture for every dungeon code up to 49");
+  if (!typeD.empty() && typeD.size() < 49)
+    c.Fail("TypeD.Grd", "needs a picture for every dungeon code up to 49");
   for (const auto& pic : typeD) c.NeedPicture(pic, "TypeD.Grd");
   for (const char* pal : {"Game.Pal", "Treasure.Pal"}) {
     const auto b = c.Bytes(pal);
@@ -82,13 +85,17 @@ void CheckPictureFiles(Checker& c) {
   }
   for (const char* screen : {"Title.Bkg", "Treasure.Pic", "MAP.BKG"}) {
     const auto b = c.Bytes(screen);
-    if (!b) c.Fail(screen, "missing");
-    else if (b->size() != 64007) c.Fail(screen, "a full screen picture is 64007 bytes");
+    if (!b)
+      c.Fail(screen, "missing");
+    else if (b->size() != 64007)
+      c.Fail(screen, "a full screen picture is 64007 bytes");
   }
   for (const char* screen : {"Logo.Pic", "Presents.LP"}) {
     const auto b = c.Bytes(screen);
-    if (!b) c.Fail(screen, "missing");
-    else if (b->size() != 64775) c.Fail(screen, "a picture with its palette is 64775 bytes");
+    if (!b)
+      c.Fail(screen, "missing");
+    else if (b->size() != 64775)
+      c.Fail(screen, "a picture with its palette is 64775 bytes");
   }
   for (const char* s : {"Title.SPR", "Cross.SPR", "Cross.MSK", "Boat.Spr", "Boat.Msk", "Select.SPR",
                         "Select.Msk", "Elise.SPR", "Elise.MSK"})

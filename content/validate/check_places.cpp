@@ -30,8 +30,12 @@ std::vector<uint8_t> Reach(const std::vector<int>& m, int start, Walkable walkab
   return seen;
 }
 
-bool TownWalk(int code) { return (code >= 1 && code <= 27) || (code >= 36 && code <= 47); }
-bool InteriorWalk(int code) { return (code >= 1 && code <= 27) || code == 41; }
+bool TownWalk(int code) {
+  return (code >= 1 && code <= 27) || (code >= 36 && code <= 47);
+}
+bool InteriorWalk(int code) {
+  return (code >= 1 && code <= 27) || code == 41;
+}
 
 // A service or person is met by bumping into it from a reachable cell.
 bool Met(const std::vector<int>& m, const std::vector<uint8_t>& seen, int code) {
@@ -55,8 +59,11 @@ void CheckTown(Checker& c, const std::string& name) {
   if (!TownWalk(m[54])) c.Fail(f, "the party arrives on cell 54, which must be a street");
   const auto seen = Reach(m, 54, TownWalk);
   const std::vector<std::pair<std::string, std::set<int>>> buildings = {
-      {"hospital", {9, 20, 15}}, {"church", {5, 6, 21, 14}}, {"item store", {8, 19, 13}},
-      {"weapon store", {7, 18, 12}}, {"house", {3, 4, 16, 17, 11}}};
+      {"hospital", {9, 20, 15}},
+      {"church", {5, 6, 21, 14}},
+      {"item store", {8, 19, 13}},
+      {"weapon store", {7, 18, 12}},
+      {"house", {3, 4, 16, 17, 11}}};
   for (const auto& [what, codes] : buildings) {
     bool found = false;
     for (int cell = 0; cell < 60; ++cell) found = found || (codes.count(m[cell]) && seen[cell]);
@@ -75,7 +82,9 @@ void CheckInterior(Checker& c, const std::string& f, int service, bool store) {
     if (code == 47 && !store) c.Fail(f, "a storekeeper outside a store reads no stock list");
 }
 
-bool CastleWalk(int code) { return code >= 1 && code <= 27; }
+bool CastleWalk(int code) {
+  return code >= 1 && code <= 27;
+}
 
 void CheckCastle(Checker& c, const std::string& stem) {
   std::vector<std::vector<int>> s(9);
@@ -85,7 +94,8 @@ void CheckCastle(Checker& c, const std::string& stem) {
     for (int code : s[h]) {
       if (code < 1 || code > 69) c.Fail(stem + std::to_string(h) + ".MAP", "a code outside 1..69");
       if (code == 6 || code == 64)
-        c.Fail(stem + std::to_string(h) + ".MAP", "codes 6 and 64 mean different things in the castle programs");
+        c.Fail(stem + std::to_string(h) + ".MAP",
+               "codes 6 and 64 mean different things in the castle programs");
     }
   }
   auto file = [&](int h) { return stem + std::to_string(h) + ".MAP"; };
@@ -111,9 +121,11 @@ void CheckCastle(Checker& c, const std::string& stem) {
   if (!CastleWalk(s[7][54])) c.Fail(file(7), "the party starts on cell 54, which must be open");
   if (stem == "Daithen") {
     for (int cell : {54, 44, 34, 24, 23})
-      if (!CastleWalk(s[1][cell])) c.Fail(file(1), "the opening walks over cell " + std::to_string(cell));
+      if (!CastleWalk(s[1][cell]))
+        c.Fail(file(1), "the opening walks over cell " + std::to_string(cell));
     for (int cell : {4, 14, 24, 34, 44, 54})
-      if (!CastleWalk(s[7][cell])) c.Fail(file(7), "the opening walks over cell " + std::to_string(cell));
+      if (!CastleWalk(s[7][cell]))
+        c.Fail(file(7), "the opening walks over cell " + std::to_string(cell));
   }
 }
 

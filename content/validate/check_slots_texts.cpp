@@ -37,7 +37,8 @@ void CheckSaveSlots(Checker& c) {
       if (items.size() < 26) c.Fail("Item" + slot + ".SAV", "13 names and 13 counts");
       for (size_t k = 0; k < 13 && k < items.size(); ++k)
         if (items[k] != kItemNames[k])
-          c.Fail("Item" + slot + ".SAV", "slot " + std::to_string(k) + " must hold " + kItemNames[k]);
+          c.Fail("Item" + slot + ".SAV",
+                 "slot " + std::to_string(k) + " must hold " + kItemNames[k]);
     }
     const auto story = c.Items("Daithen" + slot + ".SAV");
     if (!story.empty() && story.size() < 8) c.Fail("Daithen" + slot + ".SAV", "eight story values");

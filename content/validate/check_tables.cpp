@@ -7,7 +7,6 @@
 
 namespace content::validate {
 
-
 void CheckCharacterFiles(Checker& c) {
   const std::string f = "Init.DAT";
   const auto items = c.Items(f);
@@ -32,8 +31,10 @@ void CheckCharacterFiles(Checker& c) {
     }
     for (int col = 0; col < 4; ++col) {
       const std::string pic = Trim(items[17 + col * 17 + k]);
-      if (pic.empty() || pic.size() > 12) c.Fail(f, who + ": picture names are 8.3 names");
-      else c.NeedPicture(pic, f);
+      if (pic.empty() || pic.size() > 12)
+        c.Fail(f, who + ": picture names are 8.3 names");
+      else
+        c.NeedPicture(pic, f);
     }
     c.NeedSprite(kStems[k], f + " (front walker)");
   }
@@ -64,9 +65,12 @@ void CheckItemAndAbilityFiles(Checker& c) {
       auto forced = [&](const std::string& want) {
         if (kind != want) c.Fail(f, name + ": must be of kind " + want);
       };
-      if (name == "Fly") forced("E");
-      else if (name == "6Str At") forced("2");
-      else if (name == "A Slash") forced("A");
+      if (name == "Fly")
+        forced("E");
+      else if (name == "6Str At")
+        forced("2");
+      else if (name == "A Slash")
+        forced("A");
       else if (name == "Silence" || name == "Revive" || name == "H Restr" || name == "Cure" ||
                name == "Heal" || name == "Boost" || name == "Shield" || name == "Quicken")
         forced("N");
@@ -77,7 +81,8 @@ void CheckItemAndAbilityFiles(Checker& c) {
     // Every ability a character starts with must be among the records read.
     for (int n = 1; n <= 3; ++n)
       for (int k = 0; k < 17; ++k) {
-        const std::string file = (k == 1 ? std::string("ElkA") : kAbilityStems[k]) + std::to_string(n) + ".SAV";
+        const std::string file =
+            (k == 1 ? std::string("ElkA") : kAbilityStems[k]) + std::to_string(n) + ".SAV";
         for (const auto& a : c.Items(file))
           if (std::find(names.begin(), names.end(), a) == names.end())
             c.Fail(f, "the ability " + a + " of " + file + " is not among the first 49 records");
@@ -103,7 +108,8 @@ void CheckEnemyFiles(Checker& c) {
   int lowestDungeon = 1 << 30;
   const auto cave = c.Items("Cave.DAT");
   for (size_t r = 1; r + 13 <= cave.size(); r += 13)
-    if (auto l = Number(cave[r + 11]); l && cave[r + 1] != "Under Pass" && cave[r + 1] != "Dungeon Pass")
+    if (auto l = Number(cave[r + 11]);
+        l && cave[r + 1] != "Under Pass" && cave[r + 1] != "Dungeon Pass")
       lowestDungeon = std::min<int>(lowestDungeon, static_cast<int>(*l));
   struct File {
     const char* name;
@@ -140,9 +146,11 @@ void CheckEnemyFiles(Checker& c) {
         for (const auto& [name, stem] : kEnemyAbilities) known = known || e[a] == name;
         if (!known) c.Fail(file.name, who + ": the ability " + e[a] + " is no enemy ability");
       }
-      if (e[8].empty() || e[8].size() > 8) c.Fail(file.name, who + ": a picture stem of 1 to 8 letters");
+      if (e[8].empty() || e[8].size() > 8)
+        c.Fail(file.name, who + ": a picture stem of 1 to 8 letters");
       for (const auto& s : kStems)
-        if (Lower(s) == Lower(e[8])) c.Fail(file.name, who + ": the picture is a character's walker");
+        if (Lower(s) == Lower(e[8]))
+          c.Fail(file.name, who + ": the picture is a character's walker");
       c.NeedSprite(e[8], file.name);
     }
     if (!easy && file.reference < (1 << 30))

@@ -54,7 +54,8 @@ WorldView ReadWorld(Checker& c) {
   for (size_t r = 0; r + 6 <= t.size(); r += 6) w.towns.push_back({ReadPos(t, r + 1), t[r + 5]});
   auto m = c.Items("Manor.DAT");
   for (size_t r = 0; r + 8 <= m.size(); r += 8)
-    w.manors.push_back({ReadPos(m, r + 1), m[r + 5], static_cast<int>(Number(m[r + 6]).value_or(0)), m[r + 7]});
+    w.manors.push_back(
+        {ReadPos(m, r + 1), m[r + 5], static_cast<int>(Number(m[r + 6]).value_or(0)), m[r + 7]});
   auto h = c.Items("Harbour.dat");
   for (size_t r = 0; r + 10 <= h.size(); r += 10)
     w.harbours.push_back({h[r], ReadPos(h, r + 1), ReadPos(h, r + 5), h[r + 9]});
@@ -71,7 +72,8 @@ void CheckPlaceRecords(Checker& c, const WorldView& w) {
   if (w.manors.size() != 17) c.Fail("Manor.DAT", "must hold 17 manor records");
   if (w.harbours.size() != 16) c.Fail("Harbour.dat", "must hold 16 harbour records");
   if (w.dungeons.size() != 13) c.Fail("Cave.DAT", "must hold 13 dungeon records");
-  auto place = [&](const std::string& f, const Pos& p, int lo, int hi, int lo2, const std::string& who) {
+  auto place = [&](const std::string& f, const Pos& p, int lo, int hi, int lo2,
+                   const std::string& who) {
     if (!p.Valid() || !p.Corner()) {
       c.Fail(f, who + ": the position is not a cell with its pixel corner");
       return;
@@ -85,15 +87,18 @@ void CheckPlaceRecords(Checker& c, const WorldView& w) {
   };
   for (const auto& t : w.towns) {
     place("Town.DAT", t.at, 35, 43, -1, t.name);
-    if (t.name.size() > 8 || !FileNameChars(t.name)) c.Fail("Town.DAT", t.name + ": a town name is its map's stem");
-    if (std::string("This is the town of " + t.name + ".").size() > 37) c.Fail("Town.DAT", t.name + ": too long for the panel");
+    if (t.name.size() > 8 || !FileNameChars(t.name))
+      c.Fail("Town.DAT", t.name + ": a town name is its map's stem");
+    if (std::string("This is the town of " + t.name + ".").size() > 37)
+      c.Fail("Town.DAT", t.name + ": too long for the panel");
   }
   std::set<int> owners;
   for (const auto& m : w.manors) {
     place("Manor.DAT", m.at, 44, 52, 69, m.castle);
     if (!owners.insert(m.owner).second || m.owner < 1 || m.owner > 17)
       c.Fail("Manor.DAT", m.castle + ": each character 1..17 owns exactly one castle");
-    if (m.stem.size() > 7 || !FileNameChars(m.stem)) c.Fail("Manor.DAT", m.castle + ": a screen stem of at most 7 letters");
+    if (m.stem.size() > 7 || !FileNameChars(m.stem))
+      c.Fail("Manor.DAT", m.castle + ": a screen stem of at most 7 letters");
     if (m.castle.size() > 14) c.Fail("Manor.DAT", m.castle + ": too long for the panel");
     if (m.owner >= 1 && m.owner <= 6)
       for (int s = 0; s < 9; ++s)
@@ -118,10 +123,13 @@ void CheckPlaceRecords(Checker& c, const WorldView& w) {
     place("Cave.DAT", d.at, 56, 68, -1, d.name);
     if (!d.back.Valid() || !d.back.Corner() || Blocked(w.At(d.back.gx(), d.back.gy())))
       c.Fail("Cave.DAT", d.name + ": the return position must be open ground");
-    if (d.prefix.size() > 6 || !FileNameChars(d.prefix)) c.Fail("Cave.DAT", d.name + ": a prefix of at most 6 letters");
-    if (d.name.size() > 26 || d.name.find('"') != std::string::npos) c.Fail("Cave.DAT", d.name + ": the name does not fit");
+    if (d.prefix.size() > 6 || !FileNameChars(d.prefix))
+      c.Fail("Cave.DAT", d.name + ": a prefix of at most 6 letters");
+    if (d.name.size() > 26 || d.name.find('"') != std::string::npos)
+      c.Fail("Cave.DAT", d.name + ": the name does not fit");
     const bool passage = d.name == "Under Pass" || d.name == "Dungeon Pass";
-    if (passage != (k == 3 || k == 8)) c.Fail("Cave.DAT", "records 4 and 9 are the two passage ends");
+    if (passage != (k == 3 || k == 8))
+      c.Fail("Cave.DAT", "records 4 and 9 are the two passage ends");
   }
   for (const auto& n : kGatedDungeons)
     if (!names.count(n)) c.Fail("Cave.DAT", "no record for the dungeon " + n);
@@ -145,8 +153,10 @@ void CheckTiles(Checker& c, const WorldView& w) {
       if (rim && !Blocked(code)) c.Fail(f, at + ": the edge of the world must be blocked");
       if (code >= 35 && code <= 69) {
         auto it = entrances.find({x, y});
-        if (it == entrances.end()) c.Fail(f, at + ": an entrance tile without its record");
-        else if (it->second > 1) c.Fail(f, at + ": an entrance tile with two records");
+        if (it == entrances.end())
+          c.Fail(f, at + ": an entrance tile without its record");
+        else if (it->second > 1)
+          c.Fail(f, at + ": an entrance tile with two records");
         bool plain = false;
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
           const int n = w.At(std::clamp(x + dx, 0, kW - 1), std::clamp(y + dy, 0, kH - 1));
@@ -183,7 +193,8 @@ void CheckReachable(Checker& c, const WorldView& w, std::vector<uint8_t>& seen) 
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) visit(x + dx, y + dy);
   }
   auto need = [&](const std::string& f, const Pos& p, const std::string& who) {
-    if (p.Valid() && !seen[p.gy() * kW + p.gx()]) c.Fail(f, who + ": cannot be reached from the start");
+    if (p.Valid() && !seen[p.gy() * kW + p.gx()])
+      c.Fail(f, who + ": cannot be reached from the start");
   };
   for (const auto& t : w.towns) need("Town.DAT", t.at, t.name);
   for (const auto& m : w.manors) need("Manor.DAT", m.at, m.castle);

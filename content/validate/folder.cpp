@@ -40,7 +40,9 @@ std::vector<std::string> Checker::FileNames() const {
   return names;
 }
 
-bool Checker::Exists(const std::string& name) const { return files_.count(Lower(name)) > 0; }
+bool Checker::Exists(const std::string& name) const {
+  return files_.count(Lower(name)) > 0;
+}
 
 std::optional<std::string> Checker::Bytes(const std::string& name) const {
   auto it = files_.find(Lower(name));
@@ -65,7 +67,9 @@ std::vector<std::string> Checker::Items(const std::string& name) {
   return items;
 }
 
-std::vector<std::string> Checker::Lines(const std::string& name) { return Items(name); }
+std::vector<std::string> Checker::Lines(const std::string& name) {
+  return Items(name);
+}
 
 std::vector<int> Checker::MapCodes(const std::string& name) {
   const auto items = Items(name);

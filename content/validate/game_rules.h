@@ -8,8 +8,8 @@
 namespace content::validate {
 
 inline const std::array<std::string, 17> kStems = {
-    "Guard", "Elk",   "Amazon", "Mage",    "Ninja",   "Zorv",    "Knight", "Dwarf", "Warrior",
-    "Wizard", "Friar", "Elf",   "Centaur", "Fighter", "Dragon", "Cleric", "Goblin"};
+    "Guard",  "Elk",   "Amazon", "Mage",    "Ninja",   "Zorv",   "Knight", "Dwarf", "Warrior",
+    "Wizard", "Friar", "Elf",    "Centaur", "Fighter", "Dragon", "Cleric", "Goblin"};
 inline const std::array<std::string, 17> kAbilityStems = {
     "GuardA",  "ElkA",   "AmazonA", "MageA", "NinjaA", "ZorvA",   "KnightA", "DwarfA", "WarrA",
     "WizardA", "FriarA", "ElfA",    "CentA", "FightA", "DragonA", "ClericA", "GoblinA"};
@@ -17,21 +17,34 @@ inline const std::array<std::string, 13> kItemNames = {"Herb",  "Hlg W", "Hlg S"
                                                        "Rcv R", "Rev M", "Shd M", "Bst M", "Fre S",
                                                        "Eth S", "Wnd S", "Ltn S"};
 inline const std::array<std::pair<const char*, const char*>, 21> kEnemyAbilities = {{
-    {"Fire", "Fire"},         {"Punch", "Punch"},     {"Gbl Bte", "GobBite"},
-    {"Erth Qk", "EarthQua"},  {"Lightng", "Lightnig"}, {"Meteor", "Meteor"},
-    {"Canyon", "Canyon"},     {"Freeze", "Freeze"},   {"Ice", "Ice"},
-    {"Elc Shk", "Electric"},  {"Electric", "Electric"}, {"NinjFlip", "NinjFlip"},
-    {"Nnj Flp", "NinjFlip"},  {"Wind", "Wind"},       {"Tornado", "Tornado"},
-    {"Hurrcne", "Hurrican"},  {"Kick", "Kick"},       {"Fre Bth", "FireBreh"},
-    {"Ice Bth", "IceBreth"},  {"Lgt Bth", "LightBre"}, {"Stf Trw", "Stafftrw"},
+    {"Fire", "Fire"},        {"Punch", "Punch"},       {"Gbl Bte", "GobBite"},
+    {"Erth Qk", "EarthQua"}, {"Lightng", "Lightnig"},  {"Meteor", "Meteor"},
+    {"Canyon", "Canyon"},    {"Freeze", "Freeze"},     {"Ice", "Ice"},
+    {"Elc Shk", "Electric"}, {"Electric", "Electric"}, {"NinjFlip", "NinjFlip"},
+    {"Nnj Flp", "NinjFlip"}, {"Wind", "Wind"},         {"Tornado", "Tornado"},
+    {"Hurrcne", "Hurrican"}, {"Kick", "Kick"},         {"Fre Bth", "FireBreh"},
+    {"Ice Bth", "IceBreth"}, {"Lgt Bth", "LightBre"},  {"Stf Trw", "Stafftrw"},
 }};
 inline const std::array<std::string, 11> kAttackStems = {
-    "Hit", "Miss", "Axeatt", "SwdAtt", "StarAtt", "StaffAtt", "Clawatt", "MaceAtt", "LandSAtt",
-    "Arrowatt", "WandAtt"};
+    "Hit",     "Miss",    "Axeatt",   "SwdAtt",   "StarAtt", "StaffAtt",
+    "Clawatt", "MaceAtt", "LandSAtt", "Arrowatt", "WandAtt"};
 inline const std::array<std::pair<const char*, int>, 16> kScenePages = {{
-    {"Aboo", 9},   {"Aboo2", 3},  {"Aboo3", 10},   {"Rezmus1", 1}, {"Rezmus2", 4}, {"Rezmus3", 1},
-    {"Dragon", 7}, {"Robot", 7},  {"Viira", 7},    {"Zodiac", 3},  {"Zodiac5", 3}, {"Doctor", 3},
-    {"SickKing", 2}, {"SckKing2", 3}, {"Doctor2", 2}, {"Elise", 9},
+    {"Aboo", 9},
+    {"Aboo2", 3},
+    {"Aboo3", 10},
+    {"Rezmus1", 1},
+    {"Rezmus2", 4},
+    {"Rezmus3", 1},
+    {"Dragon", 7},
+    {"Robot", 7},
+    {"Viira", 7},
+    {"Zodiac", 3},
+    {"Zodiac5", 3},
+    {"Doctor", 3},
+    {"SickKing", 2},
+    {"SckKing2", 3},
+    {"Doctor2", 2},
+    {"Elise", 9},
 }};
 inline const std::array<int, 6> kPageCounts = {3, 4, 3, 3, 3, 2};
 inline const std::array<std::string, 9> kGatedDungeons = {

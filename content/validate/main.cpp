@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
   std::string dir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--no-pictures") options.pictures = false;
-    else dir = arg;
+    if (arg == "--no-pictures")
+      options.pictures = false;
+    else
+      dir = arg;
   }
   if (dir.empty()) {
     std::cerr << "usage: zorv_validate [--no-pictures] <game-dir>\n";

@@ -22,10 +22,27 @@ struct Pos {
 struct WorldView {
   std::vector<int> codes = std::vector<int>(kW * kH, 0);
   bool complete = true;
-  struct Town { Pos at; std::string name; };
-  struct Manor { Pos at; std::string castle; int owner; std::string stem; };
-  struct Harbour { std::string id; Pos at, to; std::string name; };
-  struct Dungeon { std::string name; Pos at, back; std::string prefix; int level, required; };
+  struct Town {
+    Pos at;
+    std::string name;
+  };
+  struct Manor {
+    Pos at;
+    std::string castle;
+    int owner;
+    std::string stem;
+  };
+  struct Harbour {
+    std::string id;
+    Pos at, to;
+    std::string name;
+  };
+  struct Dungeon {
+    std::string name;
+    Pos at, back;
+    std::string prefix;
+    int level, required;
+  };
   std::vector<Town> towns;
   std::vector<Manor> manors;
   std::vector<Harbour> harbours;
@@ -36,6 +53,8 @@ struct WorldView {
 WorldView ReadWorld(Checker& c);
 std::vector<WorldView::Dungeon> ReadDungeonRecords(Checker& c);
 
-inline bool Blocked(int code) { return code == 4 || (code >= 10 && code <= 34); }
+inline bool Blocked(int code) {
+  return code == 4 || (code >= 10 && code <= 34);
+}
 
 }  // namespace content::validate
