@@ -151,10 +151,16 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
     if (s == "Wind") {
       for (int k = 0; k < 4; ++k) Swoosh(c, a.teal, 15, 40 - k * 6.0f, 24, -2.2f, -0.9f);
     } else {
-      int layers = s == "Tornado" ? 6 : 9;
-      for (int k = 0; k < layers; ++k) {
-        float y = 3 + k * (26.0f / layers), r = 13 - k * (10.0f / layers);
-        Swoosh(c, s == "Tornado" ? a.stone : a.teal, 15, y, r, 0.2f, kPi - 0.2f);
+      if (s == "Tornado") {
+        for (int k = 0; k < 6; ++k) {
+          float y = 3 + k * 4.3f, r = 13 - k * 1.7f;
+          Swoosh(c, a.stone, 15, y, r, 0.2f, kPi - 0.2f);
+        }
+      } else {
+        // The hurricane: a great eye of wind with the debris it carries.
+        Swirl(c, a.teal, 15, 15, 14, 2.6f);
+        Swirl(c, a.snow, 15, 15, 10, 1.8f);
+        for (int k = 0; k < 5; ++k) Rock(c, a, 4 + k * 5.5f, 5 + (k * 11) % 21, 1.6f);
       }
     }
     return done();

@@ -106,28 +106,29 @@ PaletteScreen PresentsScreen(const GamePalette& game) {
 Canvas TitleScreen(const ArtRamps& a) {
   Canvas c(kScreenWidth, kScreenHeight);
   NightSky(c, a, kScreenHeight, 31);
-  ShadeEllipse(c, 262, 34, 14, 14, a.bone, 0.6f, 1.0f);  // the moon
-  c.FillEllipse(268, 30, 12, 12, a.night[1]);
+  ShadeEllipse(c, 272, 30, 14, 14, a.bone, 0.6f, 1.0f);  // the moon
+  c.FillEllipse(278, 26, 12, 12, a.night[1]);
   Hills(c, a.rock, 150, 22, 0.02f, 3, 0.05f, 0.3f);
   Hills(c, a.leaf, 172, 14, 0.031f, 7, 0.0f, 0.25f);
-  // The castle on its hill, lights in the windows.
+  // The castle on its hill, below and right of the name, lights in the windows.
+  constexpr int dx = 20, dy = 28;
   Canvas castle(kScreenWidth, kScreenHeight);
-  ShadeRect(castle, 196, 110, 290, 160, a.stone, 0.05f, 0.35f);
-  ShadeRect(castle, 226, 78, 260, 112, a.stone, 0.05f, 0.4f);
-  for (int x : {190, 284}) ShadeRect(castle, x - 8, 90, x + 8, 160, a.stone, 0.05f, 0.35f);
-  ShadePolygon(castle, {{190, 72}, {200, 92}, {180, 92}}, a.roof, 0.05f, 0.4f);
-  ShadePolygon(castle, {{284, 72}, {294, 92}, {274, 92}}, a.roof, 0.05f, 0.4f);
-  ShadePolygon(castle, {{243, 52}, {264, 80}, {222, 80}}, a.roof, 0.05f, 0.45f);
-  for (int x = 196; x <= 290; x += 8) castle.FillRect(x, 106, x + 4, 109, a.stone[1]);
+  ShadeRect(castle, 196 + dx, 110 + dy, 290 + dx, 160 + dy, a.stone, 0.05f, 0.35f);
+  ShadeRect(castle, 226 + dx, 78 + dy, 260 + dx, 112 + dy, a.stone, 0.05f, 0.4f);
+  for (int x : {190 + dx, 284 + dx}) ShadeRect(castle, x - 8, 90 + dy, x + 8, 160 + dy, a.stone, 0.05f, 0.35f);
+  for (int x : {190 + dx, 284 + dx})
+    ShadePolygon(castle, {{x + 0.0f, 72.0f + dy}, {x + 10.0f, 92.0f + dy}, {x - 10.0f, 92.0f + dy}}, a.roof, 0.05f, 0.4f);
+  ShadePolygon(castle, {{243.0f + dx, 52.0f + dy}, {264.0f + dx, 80.0f + dy}, {222.0f + dx, 80.0f + dy}}, a.roof, 0.05f, 0.45f);
+  for (int x = 196; x <= 290; x += 8) castle.FillRect(x + dx, 106 + dy, x + 4 + dx, 109 + dy, a.stone[1]);
   castle.Outline(a.ink);
   c.Blit(castle, 0, 0);
   for (int k = 0; k < 9; ++k) {
     int x = 204 + (k % 5) * 18, y = k < 5 ? 124 : 98;
     if (k >= 5) x = 230 + (k - 5) * 8;
-    c.FillRect(x, y, x + 3, y + 5, a.gold[5]);
-    c.Set(x + 1, y + 1, a.gold[6]);
+    c.FillRect(x + dx, y + dy, x + 3 + dx, y + 5 + dy, a.gold[5]);
+    c.Set(x + 1 + dx, y + 1 + dy, a.gold[6]);
   }
-  c.FillRect(236, 144, 248, 160, a.ink);
+  c.FillRect(236 + dx, 174, 248 + dx, 188, a.ink);
   // Dark ground in front, where the menu is written.
   for (int y = 176; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) c.Set(x, y, a.night[(x + y) % 2]);
@@ -136,8 +137,8 @@ Canvas TitleScreen(const ArtRamps& a) {
       float fade = std::min(1.0f, (y - 140) / 12.0f) * std::min(1.0f, (150 - x) / 30.0f);
       if (fade > 0.3f + 0.4f * ((x + y) % 3 == 0)) c.Set(x, y, a.night[0]);
     }
-  BigText(c, 40, 16, "Zorv", 7, a.gold, a.ink, a.night[0]);
-  BigText(c, 18, 76, "Dravimor", 5, a.gold, a.ink, a.night[0]);
+  BigText(c, 24, 12, "Zorv", 7, a.gold, a.ink, a.night[0]);
+  BigText(c, 24, 70, "Dravimor", 4, a.gold, a.ink, a.night[0]);
   return c;
 }
 

@@ -48,18 +48,39 @@ void DesertRipples(Canvas& c, const ArtRamps& a) {
   }
 }
 
+// Cobbles: rounded stones round jittered centres on a grid that repeats with the tile, the
+// joints where two stones meet.
 void PavingStones(Canvas& c, const ArtRamps& a) {
-  FillGround(c, a.stone, 41, 0.45f, 0.7f);
-  // Stones of 10 x 6 in courses laid half a stone apart; the joints repeat every 30 pixels.
+  constexpr int kCell = 6, kCells = kTileStep / kCell;
+  auto centre = [](int i, int j, float& cx, float& cy) {
+    int wi = (i + kCells) % kCells, wj = (j + kCells) % kCells;
+    cx = i * kCell + 1.0f + Random01(wi, wj, 41) * 4.0f;
+    cy = j * kCell + 1.0f + Random01(wi, wj, 42) * 4.0f;
+  };
   for (int y = 0; y < c.Height(); ++y)
     for (int x = 0; x < c.Width(); ++x) {
-      int course = (y % kTileStep) / 6;
-      int shift = (course % 2) * 5;
-      bool jointH = (y % kTileStep) % 6 == 5;
-      bool jointV = ((x % kTileStep) + shift) % 10 == 9;
-      if (jointH || jointV) c.Set(x, y, a.stone[2]);
-      else if ((y % kTileStep) % 6 == 0 || ((x % kTileStep) + shift) % 10 == 0)
-        c.Set(x, y, a.stone[5]);
+      int px = x % kTileStep, py = y % kTileStep;
+      float best = 1e9f, second = 1e9f;
+      int bestI = 0, bestJ = 0;
+      for (int j = py / kCell - 1; j <= py / kCell + 1; ++j)
+        for (int i = px / kCell - 1; i <= px / kCell + 1; ++i) {
+          float cx, cy;
+          centre(i, j, cx, cy);
+          float d = std::hypot(px - cx, py - cy);
+          if (d < best) {
+            second = best;
+            best = d;
+            bestI = i;
+            bestJ = j;
+          } else if (d < second) {
+            second = d;
+          }
+        }
+      float shade = Random01((bestI + kCells) % kCells, (bestJ + kCells) % kCells, 43);
+      int16_t colour;
+      if (second - best < 1.1f) colour = a.rock[2];
+      else colour = a.bone.At(0.3f + 0.35f * shade + (best < 1.5f ? 0.15f : 0.0f) - best * 0.03f);
+      c.Set(x, y, colour);
     }
 }
 
@@ -76,17 +97,21 @@ void FloorBoards(Canvas& c, const ArtRamps& a) {
     }
 }
 
-// A patch pattern between two grounds: where the noise lies above the threshold the second shows.
-Canvas Mixed(const ArtRamps& a, Ground second, float threshold) {
-  Canvas c = GroundTile(a, Ground::Grass);
-  Canvas other = GroundTile(a, second);
+// A trodden track: the second ground worn over the whole tile with the grass showing through in
+// small tufts, the same everywhere so that a track of these tiles runs on in any direction.
+Canvas Mixed(const ArtRamps& a, Ground second) {
+  Canvas c = GroundTile(a, second);
+  Canvas grass = GroundTile(a, Ground::Grass);
+  bool snow = second == Ground::Snow;
   for (int y = 0; y < c.Height(); ++y)
     for (int x = 0; x < c.Width(); ++x) {
-      float n = PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 10, kTileStep, 321);
       float fine = PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 3, kTileStep, 77);
-      float v = n * 0.8f + fine * 0.2f;
-      if (v > threshold) c.Set(x, y, other.At(x, y));
-      else if (v > threshold - 0.04f) c.Set(x, y, second == Ground::Snow ? a.snow[4] : a.sand[3]);
+      float wide = PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 5, kTileStep, 78);
+      float v = 0.6f * fine + 0.4f * wide;
+      if (v > 0.62f) c.Set(x, y, grass.At(x, y));
+      else if (v > 0.57f) c.Set(x, y, snow ? a.snow[3] : a.sand[2]);
+      else if (snow) c.Set(x, y, a.snow.At(0.45f + 0.3f * wide));  // packed, greyer snow
+      else c.Set(x, y, a.sand.At(0.35f + 0.3f * wide));
     }
   return c;
 }
@@ -128,9 +153,9 @@ Canvas GroundTile(const ArtRamps& a, Ground ground) {
   return c;
 }
 
-Canvas GrassDesertTile(const ArtRamps& a) { return Mixed(a, Ground::Desert, 0.5f); }
+Canvas GrassDesertTile(const ArtRamps& a) { return Mixed(a, Ground::Desert); }
 
-Canvas GrassSnowTile(const ArtRamps& a) { return Mixed(a, Ground::Snow, 0.5f); }
+Canvas GrassSnowTile(const ArtRamps& a) { return Mixed(a, Ground::Snow); }
 
 Canvas TreeTile(const ArtRamps& a) {
   Canvas c = GroundTile(a, Ground::Grass);
