@@ -147,9 +147,6 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
                            .EndLine()
                            .Text();
     WriteGameFile(gameDir, "Daithen" + slot + ".SAV", zeros);
-    // The dungeon gates read the story from the leader's name + slot; for the other leaders
-    // that file would never exist, and a dungeon tile would end the game. Ship it, untouched.
-    for (int k = 1; k < 6; ++k) WriteGameFile(gameDir, Characters()[k].name + slot + ".Sav", zeros);
   }
   WriteGameFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
   WriteGameFile(gameDir, "TownName.Dat",
