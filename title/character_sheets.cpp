@@ -15,7 +15,9 @@ namespace {
 // The number of StatSheet pages of characters 1..6; the table file does not hold it.
 constexpr std::array<int16_t, 6> kPageCounts = {3, 4, 3, 3, 3, 2};
 
-std::string ShownName(Title& t) { return common::Trimmed(t.CharacterTable[t.ShownCharacter].Name); }
+std::string ShownName(Title& t) {
+  return common::Trimmed(t.CharacterTable[t.ShownCharacter].Name);
+}
 
 }  // namespace
 

@@ -26,6 +26,7 @@ struct StartingMember {
 // In the order the files are written. The spellings of the names are the game's own (the Amazon's
 // ".Sav", the Elk's "Elka"): names are matched without regard to case, so they are the same files
 // the other programs read as "Amazon1.SAV" and "ElkA1.SAV".
+// clang-format off
 constexpr std::array<StartingMember, 17> kStartingMembers = {{
     {1, "Guard", ".SAV", 30, 10, 65, 70, 9, 13, "Throwing Axe", "Leather Armour", 200, 100, 3,
      "GuardA", ".SAV", {"Fire", "Db Slsh", "Boost", "A Slash", "Meteor", "Fln Axe"}},
@@ -62,14 +63,25 @@ constexpr std::array<StartingMember, 17> kStartingMembers = {{
     {6, "Zorv", ".SAV", 30, 30, 80, 60, 10, 7, "Weapon Wand", "Cloth Cape", 100, 200, 11,
      "ZorvA", ".SAV", {"H Restr", "Quicken", "Shield", "Boost", "Blk Hol", "Zrv Lgt"}},
 }};
+// clang-format on
 
 struct StartingItem {
   std::string_view name;
   int16_t count;
 };
 constexpr std::array<StartingItem, 13> kStartingItems = {{
-    {"Herb", 3}, {"Hlg W", 0}, {"Hlg S", 0}, {"Elixr", 2}, {"Rcv F", 0}, {"Rcv R", 0},
-    {"Rev M", 0}, {"Shd M", 0}, {"Bst M", 0}, {"Fre S", 0}, {"Eth S", 0}, {"Wnd S", 0},
+    {"Herb", 3},
+    {"Hlg W", 0},
+    {"Hlg S", 0},
+    {"Elixr", 2},
+    {"Rcv F", 0},
+    {"Rcv R", 0},
+    {"Rev M", 0},
+    {"Shd M", 0},
+    {"Bst M", 0},
+    {"Fre S", 0},
+    {"Eth S", 0},
+    {"Wnd S", 0},
     {"Ltn S", 0},
 }};
 

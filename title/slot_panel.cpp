@@ -40,7 +40,9 @@ common::MemberRecord ReadMemberRecord(Title& t, std::string_view file) {
 
 }  // namespace
 
-std::string SlotFileOf(int16_t n) { return "Game" + std::to_string(n) + ".sav"; }
+std::string SlotFileOf(int16_t n) {
+  return "Game" + std::to_string(n) + ".sav";
+}
 
 int16_t SlotLeader(Title& t, int16_t n) {
   const int16_t k = common::RecordReader(t.machine.Files().Read(SlotFileOf(n))).ReadInt16();

@@ -16,7 +16,8 @@ using title_test::TitleTest;
 const std::vector<std::pair<std::string, std::string>>& SlotTwoFiles() {
   static const std::vector<std::pair<std::string, std::string>> kFiles = {
       {"Game2.sav", "1,0,0,0,0,0\r\n21,13,100,40\r\n"},
-      {"Guard2.SAV", "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n"},
+      {"Guard2.SAV",
+       "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n"},
       {"GuardA2.SAV", "\"Fire\",\"Db Slsh\",\"Boost\",\"A Slash\",\"Meteor\",\"Fln Axe\"\r\n"},
       {"Elk2.SAV", "25,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n"},
       {"Elka2.Sav", "\"Db Slsh\",\"Boost\",\"Cure\",\"Tnd Spn\",\"Fln Swd\",\"Elk Crg\"\r\n"},
@@ -30,7 +31,8 @@ const std::vector<std::pair<std::string, std::string>>& SlotTwoFiles() {
        "25,25,10,10,65,57,13,13,\"Short Sword\",\"Leather Armour\",0,1,100,200,4\r\n"},
       {"WarrA2.SAV", "\"Punch\",\"Kick\",\"Db Slsh\",\"Boost\",\"A Slash\",\"Canyon\"\r\n"},
       {"Knight2.SAV", "30,30,5,5,60,65,7,7,\"Wooden Spear\",\"Cloth Armour\",0,1,150,210,9\r\n"},
-      {"KnightA2.SAV", "\"Db Sper\",\"A Slash\",\"Tnd Spn\",\"H Restr\",\"Meteor\",\"Bv Chrg\"\r\n"},
+      {"KnightA2.SAV",
+       "\"Db Sper\",\"A Slash\",\"Tnd Spn\",\"H Restr\",\"Meteor\",\"Bv Chrg\"\r\n"},
       {"Dwarf2.SAV", "25,25,7,7,63,60,9,7,\"Throwing Axe\",\"Cloth Armour\",0,1,200,120,3\r\n"},
       {"DwarfA2.SAV", "\"Punch\",\"Kick\",\"A Slash\",\"H Restr\",\"Dwv Hdb\",\"Fln Axe\"\r\n"},
       {"Mage2.SAV", "23,23,25,25,70,50,7,7,\"Wooden Staff\",\"Heavy Cloak\",0,1,200,75,6\r\n"},
@@ -65,7 +67,7 @@ const std::vector<std::pair<std::string, std::string>>& SlotTwoFiles() {
 // The folder as it should be after a new game: every file of the slot replaced under the
 // spelling it already has, and created under the game's spelling when it was missing.
 std::map<std::string, std::string> WithNewGame(std::map<std::string, std::string> files,
-                                              const std::map<std::string, std::string>& changes) {
+                                               const std::map<std::string, std::string>& changes) {
   for (const auto& [name, content] : changes) {
     auto existing = std::find_if(files.begin(), files.end(), [&](const auto& file) {
       return common::SameFileName(file.first, name);

@@ -34,7 +34,9 @@ struct MenuRun {
   const char* slotInPlay;  // "clip.brd" afterwards
 };
 
-void PrintTo(const MenuRun& run, std::ostream* out) { *out << '"' << run.keys << '"'; }
+void PrintTo(const MenuRun& run, std::ostream* out) {
+  *out << '"' << run.keys << '"';
+}
 
 class SlotMenuRuns : public TitleTest, public ::testing::WithParamInterface<MenuRun> {};
 
@@ -95,7 +97,9 @@ struct Summary {
   bool empty;
 };
 
-void PrintTo(const Summary& summary, std::ostream* out) { *out << "leader " << summary.leader; }
+void PrintTo(const Summary& summary, std::ostream* out) {
+  *out << "leader " << summary.leader;
+}
 
 class SlotSummaries : public TitleTest, public ::testing::WithParamInterface<Summary> {};
 
@@ -119,9 +123,8 @@ TEST_P(SlotSummaries, ShowTheLeadersCurrentValuesOrEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotScreens, SlotSummaries,
-                         ::testing::Values(Summary{0, true}, Summary{2, false},
-                                           Summary{17, false}, Summary{18, true},
-                                           Summary{-1, true}));
+                         ::testing::Values(Summary{0, true}, Summary{2, false}, Summary{17, false},
+                                           Summary{18, true}, Summary{-1, true}));
 
 TEST_F(TitleTest, AMissingSlotFileStopsTheProgram) {
   std::filesystem::remove(folder.Path() / "Game3.SAV");

@@ -20,7 +20,9 @@ struct Selection {
   int chosen;  // 0 while still choosing
 };
 
-void PrintTo(const Selection& s, std::ostream* out) { *out << '"' << s.keys << '"'; }
+void PrintTo(const Selection& s, std::ostream* out) {
+  *out << '"' << s.keys << '"';
+}
 
 class SelectionKeys : public TitleTest, public ::testing::WithParamInterface<Selection> {};
 

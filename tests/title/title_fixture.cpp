@@ -16,13 +16,9 @@ namespace {
 
 std::string MemoryImage(std::string_view content, uint16_t segment = 0x9000) {
   const size_t length = content.size();
-  std::string image{'\xFD',
-                    static_cast<char>(segment & 0xFF),
-                    static_cast<char>(segment >> 8),
-                    0,
-                    0,
-                    static_cast<char>(length & 0xFF),
-                    static_cast<char>((length >> 8) & 0xFF)};
+  std::string image{
+      '\xFD', static_cast<char>(segment & 0xFF), static_cast<char>(segment >> 8),        0,
+      0,      static_cast<char>(length & 0xFF),  static_cast<char>((length >> 8) & 0xFF)};
   return image.append(content);
 }
 
@@ -33,7 +29,9 @@ std::string SpriteBlock(const std::function<uint8_t(int x, int y)>& pixel) {
   return block;
 }
 
-bool InSquare(int x, int y) { return x >= 5 && x <= 25 && y >= 5 && y <= 25; }
+bool InSquare(int x, int y) {
+  return x >= 5 && x <= 25 && y >= 5 && y <= 25;
+}
 
 std::string PaletteBytes() {
   std::string bytes;
@@ -63,13 +61,17 @@ std::string CharacterName(int k) {
 
 std::string CharacterStem(int k) {
   static constexpr std::array<std::string_view, 17> kStems = {
-      "Guard",  "Elk",   "Amazon", "Mage",  "Ninja",   "Zorv",    "Knight", "Dwarf", "Warrior",
+      "Guard",  "Elk",   "Amazon", "Mage",    "Ninja",   "Zorv",   "Knight", "Dwarf", "Warrior",
       "Wizard", "Friar", "Elf",    "Centaur", "Fighter", "Dragon", "Cleric", "Goblin"};
   return std::string(kStems[k - 1]);
 }
 
-std::string StatHeading(int k, int p) { return CharacterName(k) + " page " + std::to_string(p); }
-std::string SkillHeading(int k) { return CharacterName(k) + " skills"; }
+std::string StatHeading(int k, int p) {
+  return CharacterName(k) + " page " + std::to_string(p);
+}
+std::string SkillHeading(int k) {
+  return CharacterName(k) + " skills";
+}
 
 std::string PalettePicture(uint8_t pixel, size_t size) {
   std::string bytes = MemoryImage(std::string(64000, static_cast<char>(pixel)), 0xA000);

@@ -25,7 +25,9 @@ std::string CharacterName(int k);
 // The stems a new game writes its MemberFiles under, by CharacterNumber.
 std::string CharacterStem(int k);
 // Colours of the pictures: character k's figure, the title tile, the title background.
-constexpr uint8_t FigureColour(int k) { return static_cast<uint8_t>(100 + k); }
+constexpr uint8_t FigureColour(int k) {
+  return static_cast<uint8_t>(100 + k);
+}
 constexpr uint8_t kTileColour = 20, kBackgroundColour = 5;
 // The first line of page p of character k's StatSheet, and of its SkillSheet.
 std::string StatHeading(int k, int p);

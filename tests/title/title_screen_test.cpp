@@ -21,8 +21,8 @@ TEST_F(TitleTest, ShowPictureFadesInWithThePicturesOwnPalette) {
                                           static_cast<uint8_t>(63 - i % 64),
                                           static_cast<uint8_t>((i / 4) % 64)};
     EXPECT_EQ(Screen().GetPaletteEntry(i), expected) << "entry " << i;
-    EXPECT_EQ(t.SavedPalette[i], (std::array<int16_t, 3>{expected.red, expected.green,
-                                                         expected.blue}));
+    EXPECT_EQ(t.SavedPalette[i],
+              (std::array<int16_t, 3>{expected.red, expected.green, expected.blue}));
   }
   EXPECT_EQ(Screen().Point(0, 0), 11);
   EXPECT_EQ(Screen().Point(319, 199), 11);
@@ -52,7 +52,9 @@ struct TitleChoice {
   bool quits;        // else BEGIN GAME opens the selection
 };
 
-void PrintTo(const TitleChoice& choice, std::ostream* out) { *out << '"' << choice.keys << '"'; }
+void PrintTo(const TitleChoice& choice, std::ostream* out) {
+  *out << '"' << choice.keys << '"';
+}
 
 class TitleMenuKeys : public TitleTest, public ::testing::WithParamInterface<TitleChoice> {};
 

@@ -1,6 +1,7 @@
 // The start program as a player meets it: the game executable started as GAME in a copy of the
 // generated game folder, fed a key script. The snapshots are for people to look at.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "tests/support/temp_game_folder.h"
