@@ -107,6 +107,11 @@ void SdlBackend::Present(MachineState& state) {
   const bool graphics = state.mode == ScreenMode::Graphics;
   const uint64_t version = graphics ? state.display.Version() : state.text.Version();
   if (state.mode == shownMode_ && version == (graphics ? shownDisplay_ : shownText_)) return;
+  if (graphics && state.mode == shownMode_ && shownDisplay_ != ~0ull &&
+      state.display.Pixels() == shownPixels_ && state.display.Palette() == shownPalette_) {
+    shownDisplay_ = version;
+    return;
+  }
   RgbImage image = RenderScreen(state);
   SDL_Texture* texture = graphics ? graphics_ : text_;
   SDL_UpdateTexture(texture, nullptr, image.rgb.data(), image.width * 3);
@@ -115,6 +120,7 @@ void SdlBackend::Present(MachineState& state) {
   SDL_RenderPresent(renderer_);
   shownMode_ = state.mode;
   (graphics ? shownDisplay_ : shownText_) = version;
+  if (graphics) shownPixels_ = state.display.Pixels(), shownPalette_ = state.display.Palette();
 }
 
 void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
@@ -171,8 +177,10 @@ void SdlBackend::PollKeys(MachineState& state, bool idle) {
     while (SDL_PollEvent(&event)) Handle(event, state);
     Present(state);
     while (state.keys.Empty() && !closed_ && Clock::now() < until) {
+      // Rounded up: one wake-up a frame, a fraction of a millisecond late, costs less than a
+      // second one for the rest of the frame.
       int ms = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+          std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count());
       if (SDL_WaitEventTimeout(&event, std::max(ms, 1))) Handle(event, state);
     }
   } else {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 
@@ -41,6 +42,10 @@ class SdlBackend : public Backend {
   Clock::time_point start_;
   double midnightOffset_ = 0;  // seconds since midnight at start_
   uint64_t shownDisplay_ = ~0ull, shownText_ = ~0ull;
+  // The graphics screen as last shown: a menu that draws itself again unchanged on every pass of
+  // its polling loop must not cost a new picture each frame.
+  std::array<uint8_t, kScreenBytes> shownPixels_{};
+  std::array<PaletteEntry, 256> shownPalette_{};
   ScreenMode shownMode_ = ScreenMode::Text;
   bool closed_ = false;
   bool released_ = false;

@@ -1,0 +1,40 @@
+#!/bin/bash
+# Measures what an idle program costs (in a window under a virtual X server, and headless) and
+# what a hand-over costs. Target: an idle program costs under 2 % of one core.
+#   ./bench/run.sh [SECONDS]      (default 5 seconds per window measure)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-5}"
+build=build-bench
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+ninja -C "$build" zorv_bench >/dev/null
+bench="$build/bench/zorv_bench"
+
+# A virtual X server of our own, so that its CPU time can be read too.
+display=""
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+server_cpu() {  # user + system ticks of the X server
+  awk '{ print $14 + $15 }' "/proc/$xvfb/stat"
+}
+ticks=$(getconf CLK_TCK)
+
+echo "== idle program and hand-over, $(nproc) cores, $(uname -m)"
+before=$(server_cpu)
+start=$(date +%s.%N)
+DISPLAY="$display" SDL_VIDEODRIVER=x11 "$bench" sdl-idle "$seconds"
+end=$(date +%s.%N)
+after=$(server_cpu)
+awk -v t="$((after - before))" -v hz="$ticks" -v s="$start" -v e="$end" 'BEGIN {
+  printf "%-34s %8.3f s CPU in %7.3f s wall = %6.2f %% of one core\n",
+         "X server, both window measures", t / hz, e - s, 100 * t / hz / (e - s) }'
+"$bench" headless-idle
+"$bench" hand-over 20000
