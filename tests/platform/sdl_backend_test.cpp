@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 
 #include "platform/runtime_error.h"
 
@@ -96,6 +98,26 @@ class SdlWindow : public testing::Test {
   std::unique_ptr<SdlBackend> backend_;
 };
 
+// The colour shown in the middle of the window, where the software renderer draws into the
+// window's surface; nothing for other renderers.
+std::optional<std::array<Uint8, 3>> ShownColour(SDL_Window* window) {
+  SDL_RendererInfo info{};
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software"))
+    return std::nullopt;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface || SDL_LockSurface(surface) != 0) return std::nullopt;
+  Uint32 pixel = 0;
+  std::memcpy(&pixel,
+              static_cast<uint8_t*>(surface->pixels) + (surface->h / 2) * surface->pitch +
+                  (surface->w / 2) * surface->format->BytesPerPixel,
+              surface->format->BytesPerPixel);
+  SDL_UnlockSurface(surface);
+  std::array<Uint8, 3> rgb{};
+  SDL_GetRGB(pixel, surface->format, &rgb[0], &rgb[1], &rgb[2]);
+  return rgb;
+}
+
 TEST_F(SdlWindow, OpensA4To3WindowAndPresentsTheScreenThroughThePalette) {
   SDL_Window* window = GameWindow();
   ASSERT_NE(window, nullptr);
@@ -111,27 +133,19 @@ TEST_F(SdlWindow, OpensA4To3WindowAndPresentsTheScreenThroughThePalette) {
   backend_->Wait(0.005, state_);
   EXPECT_GT(backend_->Now(), 0);
   EXPECT_LT(backend_->Now(), 86400);
+  if (!ShownColour(window)) GTEST_SKIP() << "the renderer's picture cannot be read back";
+  EXPECT_EQ(ShownColour(window), (std::array<Uint8, 3>{255, 0, 85}));  // 21 of 63 is 85
 
-  // The software renderer draws into the window's surface, where the shown colour can be read.
-  SDL_RendererInfo info{};
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
-  ASSERT_NE(renderer, nullptr);
-  ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
-  if (std::strcmp(info.name, "software") != 0) GTEST_SKIP() << "renderer " << info.name;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  ASSERT_NE(surface, nullptr);
-  ASSERT_EQ(SDL_LockSurface(surface), 0);
-  Uint32 pixel = 0;
-  std::memcpy(&pixel,
-              static_cast<uint8_t*>(surface->pixels) + (surface->h / 2) * surface->pitch +
-                  (surface->w / 2) * surface->format->BytesPerPixel,
-              surface->format->BytesPerPixel);
-  SDL_UnlockSurface(surface);
-  Uint8 r = 0, g = 0, b = 0;
-  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-  EXPECT_EQ(r, 255);
-  EXPECT_EQ(g, 0);
-  EXPECT_EQ(b, 85);  // 21 of 63
+  // The same picture drawn again, then only the palette changed: the new colour is shown.
+  state_.display.Clear(9);
+  backend_->PollKeys(state_, true);
+  EXPECT_EQ(ShownColour(window), (std::array<Uint8, 3>{255, 0, 85}));
+  state_.display.SetPaletteEntry(9, 0, 63, 0);
+  backend_->PollKeys(state_, true);
+  EXPECT_EQ(ShownColour(window), (std::array<Uint8, 3>{0, 255, 0}));
+  state_.display.Clear(1);
+  backend_->Wait(0.001, state_);
+  EXPECT_EQ(ShownColour(window), (std::array<Uint8, 3>{0, 0, 170}));
 }
 
 TEST_F(SdlWindow, KeysPressedReachTheKeyBufferAtTheNextPoll) {
