@@ -22,7 +22,9 @@ void LoadStoryValues(World& w) {
 
 }  // namespace
 
-void PassageBlocked(World& w) { ShowMessage(w, "The passage is blocked!"); }
+void PassageBlocked(World& w) {
+  ShowMessage(w, "The passage is blocked!");
+}
 
 void EnterDungeon(World& w) {
   FindDungeon(w);

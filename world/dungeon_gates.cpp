@@ -18,6 +18,8 @@ bool GateOpen(std::string_view name, const StoryValueTable& sv) {
   return true;
 }
 
-bool IsPassage(std::string_view name) { return name == "Under Pass" || name == "Dungeon Pass"; }
+bool IsPassage(std::string_view name) {
+  return name == "Under Pass" || name == "Dungeon Pass";
+}
 
 }  // namespace world

@@ -9,17 +9,18 @@
 
 namespace world {
 
-void NotEnoughGold(World& w) { ShowMessage(w, "You don't have enough gold!"); }
+void NotEnoughGold(World& w) {
+  ShowMessage(w, "You don't have enough gold!");
+}
 
 void EnterHarbour(World& w) {
   FindHarbour(w);
   common::CountParty(w);
   const int32_t fare = 25 * static_cast<int32_t>(w.PartySize);
   // The decimal text of a number that is not negative begins with a blank: "It costs 75 Gold."
-  const int16_t answer =
-      AskQuestion(w, "This harbour goes to " + w.Harbour.DestinationName + ".",
-                  "It costs " + std::to_string(fare) + " Gold. Do you wish to go?", "Go.",
-                  "Don't go.");
+  const int16_t answer = AskQuestion(
+      w, "This harbour goes to " + w.Harbour.DestinationName + ".",
+      "It costs " + std::to_string(fare) + " Gold. Do you wish to go?", "Go.", "Don't go.");
   if (answer != 0) return;
   // A destination outside the world has no sector to sail to: no voyage, and no fare taken.
   if (!InWorld(w.Harbour.Destination)) return;

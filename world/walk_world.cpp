@@ -29,10 +29,14 @@ struct Move {
 
 Move MoveOf(Direction d, int16_t cell) {
   switch (d) {
-    case Direction::Up: return {cell <= 9, -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
-    case Direction::Right: return {cell % 10 == 9, 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
-    case Direction::Down: return {cell >= 50, 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
-    case Direction::Left: return {cell % 10 == 0, -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
+    case Direction::Up:
+      return {cell <= 9, -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
+    case Direction::Right:
+      return {cell % 10 == 9, 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
+    case Direction::Down:
+      return {cell >= 50, 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
+    case Direction::Left:
+      return {cell % 10 == 0, -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
   }
   return {};
 }
@@ -56,11 +60,21 @@ void StepWalker(World& w, int dx, int dy) {
 // True when an entrance ran: the walk then ends and the sector is drawn again.
 bool ArriveOnCell(World& w) {
   switch (ClassOfTile(w.CellTable[w.WorldPosition.cell])) {
-    case TileClass::Dungeon: EnterDungeon(w); return true;
-    case TileClass::Harbour: EnterHarbour(w); return true;
-    case TileClass::Manor: EnterManor(w); return true;
-    case TileClass::Town: EnterTown(w); return true;
-    default: EncounterCheck(w); return false;
+    case TileClass::Dungeon:
+      EnterDungeon(w);
+      return true;
+    case TileClass::Harbour:
+      EnterHarbour(w);
+      return true;
+    case TileClass::Manor:
+      EnterManor(w);
+      return true;
+    case TileClass::Town:
+      EnterTown(w);
+      return true;
+    default:
+      EncounterCheck(w);
+      return false;
   }
 }
 

@@ -169,7 +169,8 @@ TEST_F(EntrancesTest, AnotherCastleOnlyGetsAMessageAfterTheSlotIsSaved) {
     WriteManors({{kEntrance, "Brae", owner, "Brae"}});
     world::World& w = RunHere("enter", world::EnterManor);
     EXPECT_EQ(w.PanelTop, 10);
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(PanelLine(w, static_cast<int>(i), lines[i]));
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_TRUE(PanelLine(w, static_cast<int>(i), lines[i]));
     EXPECT_EQ(w.WorldPosition, kEntrance);
     EXPECT_TRUE(Rewritten("Game1.SAV"));
     EXPECT_TRUE(Rewritten("Stem31.SAV"));

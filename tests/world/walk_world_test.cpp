@@ -43,12 +43,17 @@ TEST_F(WalkWorldTest, SteppingOverAScreenEdgeChangesTheSectorAtOnce) {
     int16_t toSector, toCell;
   };
   const Case cases[] = {
-      {30, 5, "up", 16, 55},    {27, 19, "right", 28, 10}, {30, 55, "down", 44, 5},
+      {30, 5, "up", 16, 55},
+      {27, 19, "right", 28, 10},
+      {30, 55, "down", 44, 5},
       {30, 20, "left", 29, 29},
       // The grid's rows run on into each other inside the world.
-      {14, 9, "right", 15, 0},  {15, 30, "left", 14, 39},
+      {14, 9, "right", 15, 0},
+      {15, 30, "left", 14, 39},
       // Extended keys whose scan code is a lower-case letter act as the capital's arrow.
-      {30, 5, "ext:104", 16, 55}, {27, 19, "ext:109", 28, 10}, {30, 55, "ext:112", 44, 5},
+      {30, 5, "ext:104", 16, 55},
+      {27, 19, "ext:109", 28, 10},
+      {30, 55, "ext:112", 44, 5},
       {30, 20, "ext:107", 29, 29},
   };
   for (const Case& c : cases) {
@@ -89,7 +94,8 @@ TEST_F(WalkWorldTest, RefusedStepsLeaveEverythingAsItWas) {
     SCOPED_TRACE(c.what);
     const common::Position from = At(c.sector, c.cell);
     world::World& w = WalkerOn(from, c.keys, {{c.cell - 10, c.codeAbove}});
-    // The screen as the walker shows it when it waits for its key (placed twice, it looks the same).
+    // The screen as the walker shows it when it waits for its key (placed twice, it looks the
+    // same).
     common::PlaceWalker(w, w.WorldPosition);
     const auto before = Screen().Pixels();
     EXPECT_FALSE(Walks(w));  // still waiting for a key
@@ -136,10 +142,10 @@ TEST_F(WalkWorldTest, SideStepsTurnTheWalkerAndUpOrDownKeepsTheTurn) {
 
 TEST_F(WalkWorldTest, TileCodesFallIntoTheirClassesInTheWalkersOrder) {
   const std::pair<int16_t, TileClass> cases[] = {
-      {1, TileClass::Plain},    {3, TileClass::Plain},   {5, TileClass::Plain},
-      {9, TileClass::Plain},    {4, TileClass::Blocked}, {10, TileClass::Blocked},
-      {34, TileClass::Blocked}, {35, TileClass::Town},   {43, TileClass::Town},
-      {44, TileClass::Manor},   {52, TileClass::Manor},  {53, TileClass::Harbour},
+      {1, TileClass::Plain},    {3, TileClass::Plain},    {5, TileClass::Plain},
+      {9, TileClass::Plain},    {4, TileClass::Blocked},  {10, TileClass::Blocked},
+      {34, TileClass::Blocked}, {35, TileClass::Town},    {43, TileClass::Town},
+      {44, TileClass::Manor},   {52, TileClass::Manor},   {53, TileClass::Harbour},
       {55, TileClass::Harbour}, {56, TileClass::Dungeon}, {68, TileClass::Dungeon},
       {69, TileClass::Manor},
   };

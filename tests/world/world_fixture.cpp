@@ -28,14 +28,20 @@ std::string Figure(uint8_t inside, uint8_t outside, int inset) {
       block += static_cast<char>(in ? inside : outside);
     }
   const size_t n = block.size();
-  std::string image{static_cast<char>(0xFD), 0, 0, 0, 0, static_cast<char>(n & 0xFF),
+  std::string image{static_cast<char>(0xFD),  0, 0, 0, 0, static_cast<char>(n & 0xFF),
                     static_cast<char>(n >> 8)};
   return image + block;
 }
 
-std::string Picture(uint8_t colour) { return Figure(colour, 0, 5); }
-std::string Mask() { return Figure(0, 255, 5); }
-std::string Solid(uint8_t colour) { return Figure(colour, colour, 0); }
+std::string Picture(uint8_t colour) {
+  return Figure(colour, 0, 5);
+}
+std::string Mask() {
+  return Figure(0, 255, 5);
+}
+std::string Solid(uint8_t colour) {
+  return Figure(colour, colour, 0);
+}
 
 std::string CharacterName(int k) {
   if (k == 1) return "Daithen";
@@ -44,14 +50,18 @@ std::string CharacterName(int k) {
   return "Hero" + std::to_string(k);
 }
 
-std::string Stem(int k) { return "Stem" + std::to_string(k); }
+std::string Stem(int k) {
+  return "Stem" + std::to_string(k);
+}
 
 void WritePosition(common::RecordWriter& out, const common::Position& at) {
   out.Int(at.sector).Int(at.cell).Int(at.x).Int(at.y);
 }
 
 // Far from every test's places: sector 200, which no test draws.
-common::Position Elsewhere(int i) { return At(200, static_cast<int16_t>(i % 60)); }
+common::Position Elsewhere(int i) {
+  return At(200, static_cast<int16_t>(i % 60));
+}
 
 }  // namespace
 
@@ -120,7 +130,16 @@ void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at)
   Write("Game1.SAV", slot.Text());
   for (const Member& member : party) {
     common::RecordWriter out;
-    out.Int(40).Int(60).Int(5).Int(10).Int(7).Int(8).Int(9).Int(6).Str("Short Sword").Str("Leather");
+    out.Int(40)
+        .Int(60)
+        .Int(5)
+        .Int(10)
+        .Int(7)
+        .Int(8)
+        .Int(9)
+        .Int(6)
+        .Str("Short Sword")
+        .Str("Leather");
     out.Int(150).Int(2).Int(member.gold).Int(300).Int(4).EndLine();
     Write(Stem(member.character) + "1.SAV", out.Text());
   }
@@ -220,8 +239,8 @@ world::World& WorldTest::Start(std::string_view keys, double clock) {
 int WorldTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view keys) {
   Start(keys);
   const common::Program programs[] = {
-      {"Zorv.GAM", "ZORV", program},   {"Town.GAM", "TOWN", nullptr},
-      {"Home.GAM", "HOME", nullptr},   {"Cave.GAM", "CAVE", nullptr},
+      {"Zorv.GAM", "ZORV", program},         {"Town.GAM", "TOWN", nullptr},
+      {"Home.GAM", "HOME", nullptr},         {"Cave.GAM", "CAVE", nullptr},
       {"CutScene.GAM", "CUTSCENE", nullptr},
   };
   return common::RunGame(*machine_, programs, "Zorv.GAM");

@@ -30,7 +30,9 @@ Cells SectorOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cell
 common::Position At(int16_t sector, int16_t cell);
 
 // The colour of the tile picture of a code, all over its 31 x 31 pixels.
-constexpr uint8_t TileColour(int16_t code) { return static_cast<uint8_t>(100 + code); }
+constexpr uint8_t TileColour(int16_t code) {
+  return static_cast<uint8_t>(100 + code);
+}
 // The walker's front, right and left pictures show these colours inside their squares.
 constexpr uint8_t kFrontColour = 250, kRightColour = 251, kLeftColour = 252;
 constexpr uint8_t kPanelColour = 7;  // the panel's tile, "Title.SPR"

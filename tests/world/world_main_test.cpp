@@ -57,9 +57,9 @@ TEST_F(WorldMainTest, AStartOutsideTheWorldPutsThePartyOnTheLeadersCastle) {
   WriteManors({{At(12, 3), "Fasdar", 1, "Daithen"}, {At(30, 23), "Brae", 5, "Brae"}});
   WriteSector(30, SectorOf(1));
   const common::Position cases[] = {
-      {0, 0, 10, 190},    // a new game led by another character than the hero
-      {239, 5, 160, 10},  // past the last sector
-      {30, 60, 130, 160}, // a cell off the screen
+      {0, 0, 10, 190},     // a new game led by another character than the hero
+      {239, 5, 160, 10},   // past the last sector
+      {30, 60, 130, 160},  // a cell off the screen
   };
   for (const common::Position& at : cases) {
     SCOPED_TRACE(std::to_string(at.sector) + "/" + std::to_string(at.cell));

@@ -52,9 +52,10 @@ class WorldPlay : public testing::Test {
     folder.Write("Game1.sav", "1,0,0,0,0,0\r\n21,13,100,40\r\n");
     folder.Write("Guard1.SAV",
                  "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
-    folder.Write("Item1.SAV",
-                 "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-                 "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
+    folder.Write(
+        "Item1.SAV",
+        "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
+        "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
     folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
   }
 
