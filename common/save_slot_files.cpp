@@ -86,12 +86,8 @@ void SaveGame(Module& m) {
   WriteSlotFile(m);
 }
 
-void LoadMember(Module& m, int16_t k) {
-  ReadPartyLine(m);
-  const int16_t character = m.PartyLine[k];
-  if (character == 0) return;  // the record in memory stays what it was
-  RecordReader in = OpenForReading(m, MemberFileName(m, character));
-  MemberRecord& r = m.LoadedMember;
+MemberRecord ReadMemberRecord(RecordReader& in) {
+  MemberRecord r;
   r.HP = in.ReadInt16();
   r.MaxHP = in.ReadInt16();
   r.AP = in.ReadInt16();
@@ -107,6 +103,15 @@ void LoadMember(Module& m, int16_t k) {
   r.Gold = in.ReadInt32();
   r.NextExp = in.ReadInt32();
   r.WeaponKind = in.ReadInt16();
+  return r;
+}
+
+void LoadMember(Module& m, int16_t k) {
+  ReadPartyLine(m);
+  const int16_t character = m.PartyLine[k];
+  if (character == 0) return;  // the record in memory stays what it was
+  RecordReader in = OpenForReading(m, MemberFileName(m, character));
+  m.LoadedMember = ReadMemberRecord(in);
 }
 
 void SaveMember(Module& m, int16_t k) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/module.h"
+#include "common/text_record.h"
 
 namespace common {
 
@@ -27,6 +28,8 @@ void LoadItems(Module& m);
 void SaveItems(Module& m);
 void LoadGame(Module& m);
 void SaveGame(Module& m);
+// The 15 items of a MemberFile, in the file's order.
+MemberRecord ReadMemberRecord(RecordReader& in);
 void LoadMember(Module& m, int16_t k);
 void SaveMember(Module& m, int16_t k);
 void LoadAbilityNames(Module& m, int16_t k);

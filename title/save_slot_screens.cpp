@@ -7,7 +7,7 @@
 #include "common/programs.h"
 #include "common/text.h"
 #include "common/text_record.h"
-#include "title/menu_keys.h"
+#include "common/keys.h"
 #include "title/title.h"
 
 namespace title {
@@ -66,11 +66,11 @@ void DrawSlotMenu(Title& t) {
 void PollSlotMenu(Title& t) {
   std::string key;
   do {
-    key = ReadMenuKey(t);
-    if (key == kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
-    if (key == kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
+    key = common::ReadUpperKey(t.machine);
+    if (key == common::kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
+    if (key == common::kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
     DrawSlotMenu(t);
-  } while (key != kEnterKey);
+  } while (key != common::kEnterKey);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "common/pictures.h"
 #include "common/text.h"
-#include "title/menu_keys.h"
+#include "common/keys.h"
 #include "title/title.h"
 
 namespace title {
@@ -90,24 +90,24 @@ void SelectCharacter(Title& t) {
 
   std::string key;
   do {
-    key = ReadMenuKey(t);
+    key = common::ReadUpperKey(t.machine);
     const int16_t pages = t.CharacterTable[t.ShownCharacter].PageCount;
-    if (key == kRightKey) {
+    if (key == common::kRightKey) {
       t.ShownCharacter = static_cast<int16_t>(t.ShownCharacter % 6 + 1);
       p = 1;
       Redraw(t, p);
-    } else if (key == kLeftKey) {
+    } else if (key == common::kLeftKey) {
       t.ShownCharacter = static_cast<int16_t>((t.ShownCharacter + 4) % 6 + 1);
       p = 1;
       Redraw(t, p);
-    } else if (key == kDownKey) {
+    } else if (key == common::kDownKey) {
       p = static_cast<int16_t>(p % pages + 1);
       Redraw(t, p);
-    } else if (key == kUpKey) {
+    } else if (key == common::kUpKey) {
       p = static_cast<int16_t>((p + pages - 2) % pages + 1);
       Redraw(t, p);
     }
-  } while (key != kEnterKey);
+  } while (key != common::kEnterKey);
 
   t.ChosenCharacter = t.ShownCharacter;
   ChooseNewGameSlot(t);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/pictures.h"
+#include "common/save_slot_files.h"
 #include "common/text.h"
 #include "common/text_record.h"
 #include "title/title.h"
@@ -19,23 +20,7 @@ void Summary(Title& t, std::string_view text, int x, int y) {
 
 common::MemberRecord ReadMemberRecord(Title& t, std::string_view file) {
   common::RecordReader in(t.machine.Files().Read(file));
-  common::MemberRecord r;
-  r.HP = in.ReadInt16();
-  r.MaxHP = in.ReadInt16();
-  r.AP = in.ReadInt16();
-  r.MaxAP = in.ReadInt16();
-  r.Intelligence = in.ReadInt16();
-  r.Agility = in.ReadInt16();
-  r.Attack = in.ReadInt16();
-  r.Defence = in.ReadInt16();
-  r.Weapon = in.ReadString();
-  r.Armour = in.ReadString();
-  r.Exp = in.ReadInt32();
-  r.Level = in.ReadInt16();
-  r.Gold = in.ReadInt32();
-  r.NextExp = in.ReadInt32();
-  r.WeaponKind = in.ReadInt16();
-  return r;
+  return common::ReadMemberRecord(in);
 }
 
 }  // namespace
@@ -46,9 +31,9 @@ std::string SlotFileOf(int16_t n) {
 
 int16_t SlotLeader(Title& t, int16_t n) {
   const int16_t k = common::RecordReader(t.machine.Files().Read(SlotFileOf(n))).ReadInt16();
-  // A number that names no character is outside the file's form: such a slot counts as empty
-  // (and CONTINUE refuses it) rather than indexing a record that does not exist.
-  return t.CharacterTable.Holds(k) ? k : int16_t{0};
+  // A number that names no character stops the program with a clear error rather than reading
+  // a record that does not exist.
+  return common::CheckedCharacterNumber(k);
 }
 
 void TileSlotBackground(Title& t) {

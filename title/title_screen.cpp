@@ -6,7 +6,7 @@
 #include "common/programs.h"
 #include "common/text.h"
 #include "platform/runtime_error.h"
-#include "title/menu_keys.h"
+#include "common/keys.h"
 #include "title/program.h"
 #include "title/title.h"
 
@@ -54,12 +54,12 @@ void PollTitleMenu(Title& t) {
   t.SelectedEntry = 0;
   std::string key;
   do {
-    key = ReadMenuKey(t);
-    if (key == kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
-    if (key == kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
+    key = common::ReadUpperKey(t.machine);
+    if (key == common::kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
+    if (key == common::kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
     // Drawn on every pass, key or none.
     DrawTitleMenu(t);
-  } while (key != kEnterKey);
+  } while (key != common::kEnterKey);
 }
 
 [[noreturn]] void QuitScreen(Title& t) {

@@ -1,7 +1,7 @@
 #include "world/dialogue.h"
 
 #include "common/text.h"
-#include "world/keys.h"
+#include "common/keys.h"
 
 namespace world {
 
@@ -22,12 +22,12 @@ int16_t AskQuestion(World& w, std::string_view line1, std::string_view line2,
   int16_t cursor = 0;
   std::string key;
   do {
-    key = UpperCased(w.machine.PollKey());
+    key = common::ReadUpperKey(w.machine);
     // Two answers: either arrow moves to the other one.
-    if (key == kKeyDown || key == kKeyUp) cursor = static_cast<int16_t>((cursor + 1) % 2);
+    if (key == common::kDownKey || key == common::kUpKey) cursor = static_cast<int16_t>((cursor + 1) % 2);
     DrawLine(w, answer1, 2, cursor == 0 ? 30 : 190);
     DrawLine(w, answer2, 3, cursor == 1 ? 30 : 190);
-  } while (key != kKeyEnter);
+  } while (key != common::kEnterKey);
   return cursor;
 }
 

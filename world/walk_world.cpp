@@ -8,7 +8,7 @@
 #include "world/dungeon_entrance.h"
 #include "world/encounter.h"
 #include "world/entrances.h"
-#include "world/keys.h"
+#include "common/keys.h"
 #include "world/party_menu_call.h"
 #include "world/screen_maps.h"
 #include "world/standard_frame.h"
@@ -130,16 +130,16 @@ void WalkWorld(World& w) {
   w.WalkLoop = 1;
   common::PlaceWalker(w, w.WorldPosition);
   for (;;) {
-    const std::string key = UpperCased(w.machine.PollKey());
-    if (key == kKeyUp) {
+    const std::string key = common::ReadUpperKey(w.machine);
+    if (key == common::kUpKey) {
       if (Walk(w, Direction::Up)) return;
-    } else if (key == kKeyRight) {
+    } else if (key == common::kRightKey) {
       if (Walk(w, Direction::Right)) return;
-    } else if (key == kKeyDown) {
+    } else if (key == common::kDownKey) {
       if (Walk(w, Direction::Down)) return;
-    } else if (key == kKeyLeft) {
+    } else if (key == common::kLeftKey) {
       if (Walk(w, Direction::Left)) return;
-    } else if (key == kKeySpace) {
+    } else if (key == common::kSpaceKey) {
       UsePartyMenu(w);
     }
   }

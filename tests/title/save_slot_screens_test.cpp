@@ -16,8 +16,8 @@ using title_test::TitleTest;
 const std::vector<std::string> kWorldStarted = {"GAME", "Zorv.GAM"};
 const std::vector<std::string> kNothingStarted = {"GAME"};
 
-TEST_F(TitleTest, ContinueRefusesEmptySlotsAndSlotsOfNoCharacterKeepingTheEntry) {
-  WriteSlot(1, 99);  // names no character: outside the file's form, shown and treated as empty
+TEST_F(TitleTest, ContinueRefusesEmptySlotsKeepingTheEntry) {
+  WriteSlot(1, 0);
   WriteSlot(3, 4);
   auto expected = Files();
   expected["clip.brd"] = "3\r\n";
@@ -123,8 +123,16 @@ TEST_P(SlotSummaries, ShowTheLeadersCurrentValuesOrEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotScreens, SlotSummaries,
-                         ::testing::Values(Summary{0, true}, Summary{2, false}, Summary{17, false},
-                                           Summary{18, true}, Summary{-1, true}));
+                         ::testing::Values(Summary{0, true}, Summary{2, false}, Summary{17, false}));
+
+TEST_F(TitleTest, ASlotLedByANumberOutsideTheTableStopsTheProgram) {
+  for (int leader : {18, -1}) {
+    WriteSlot(2, leader, 17, -4, 3, 1234);
+    EXPECT_EQ(RunGame("enter enter down enter"), 1) << leader;
+    EXPECT_TRUE(machine->Text().Contents().starts_with("Subscript out of range in module GAME"))
+        << leader;
+  }
+}
 
 TEST_F(TitleTest, AMissingSlotFileStopsTheProgram) {
   std::filesystem::remove(folder.Path() / "Game3.SAV");
