@@ -94,7 +94,7 @@ const std::vector<CharacterData>& Characters() {
        75,
        6,
        {"Meteor", "Canyon", "Cure", "Fly", "Stf Trw", "Revive"},
-       "Mage of Arcanum",
+       "Arcanum mage",
        "Orvane studied the old books in the library of Arcanum until his eyes grew weak. "
        "He can pull stones from the sky and split the ground under his enemies. "
        "He is weak in the arm and slow on his feet, but few enemies live long enough to reach him. "
@@ -139,7 +139,7 @@ const std::vector<CharacterData>& Characters() {
        200,
        11,
        {"H Restr", "Quicken", "Shield", "Boost", "Blk Hol", "Zrv Lgt"},
-       "Lord of Dravimor",
+       "Dravimor lord",
        "Vorzan is the last of the old Zorv line, master of the castle of Dravimor. "
        "His wand holds the light of his fathers, and his black hole can swallow a whole host. "
        "He is old and proud and knows more than he says. "
@@ -351,7 +351,7 @@ const std::vector<AbilityData>& Abilities() {
       {"Heal", 3, 'N', "Heal", "restores 25 HP"},
       {"Cure", 6, 'N', "Cure", "restores 50 HP"},
       {"H Restr", 12, 'N', "Restore", "restores 100 HP"},
-      {"Revive", 15, 'N', "Revive", "brings back the fallen"},
+      {"Revive", 15, 'N', "Revive", "wakes the fallen"},
       {"Boost", 4, 'N', "Boost", "strikes harder"},
       {"Shield", 4, 'N', "Shield", "wards off blows"},
       {"Quicken", 5, 'N', "Quicken", "makes escape sure"},
@@ -386,7 +386,7 @@ const std::vector<AbilityData>& Abilities() {
       {"Nnj Flp", 4, 'P', "NinjFlip", "stuns one foe"},
       {"Vn Tngl", 4, 'P', "VineTngl", "binds one foe"},
       {"Freeze", 5, 'P', "Freeze", "freezes a foe still"},
-      {"Tnd Spn", 5, 'A', "TndSpin", "spins into all foes"},
+      {"Tnd Spn", 5, 'A', "TndSpin", "spins at all foes"},
       {"Meteor", 8, 'A', "Meteor", "rains stones"},
       {"Canyon", 10, 'A', "Canyon", "splits the ground"},
       {"Erth Qk", 9, 'A', "EarthQua", "shakes all foes"},

@@ -45,10 +45,17 @@ void CheckCharacterFiles(Checker& c) {
       const std::string sheet = name + std::to_string(p) + ".STS";
       const auto lines = c.Items(sheet);
       if (!lines.empty() && lines.size() < 18) c.Fail(sheet, "a stat sheet needs 18 items");
+      // The name and title stand right of the portrait; the lines below it start at the frame.
+      for (size_t i = 0; i < lines.size() && i < 18; ++i)
+        if (lines[i].size() > (i < 2 ? 14u : 18u))
+          c.Fail(sheet, "line " + std::to_string(i + 1) + " runs past the left half of the sheet");
     }
     const std::string skills = name + "S.STS";
     const auto lines = c.Items(skills);
     if (!lines.empty() && lines.size() < 14) c.Fail(skills, "a skill sheet needs 14 items");
+    for (size_t i = 0; i < lines.size() && i < 14; ++i)
+      if (lines[i].size() > 18)
+        c.Fail(skills, "line " + std::to_string(i + 1) + " runs past the frame");
   }
 }
 

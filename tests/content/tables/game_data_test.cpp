@@ -178,6 +178,13 @@ const Breakage kBreakages[] = {
        WriteMap(f, "DZodi94.MAP", m);
      },
      "DZodi94.MAP", "the entrance cell 54 is blocked"},
+    {"a skill line past the frame",
+     [](const TempGameFolder& f) {
+       std::string t = f.ReadBack("OrvaneS.STS");
+       t.replace(t.find("wakes the fallen"), 16, "wakes every one of the fallen");
+       f.Write("OrvaneS.STS", t);
+     },
+     "OrvaneS.STS", "runs past the frame"},
     {"a missing save file",
      [](const TempGameFolder& f) { std::filesystem::remove(f.Path() / "Dwarf2.SAV"); },
      "Dwarf2.SAV", "missing"},
