@@ -36,5 +36,24 @@ after=$(server_cpu)
 awk -v t="$((after - before))" -v hz="$ticks" -v s="$start" -v e="$end" 'BEGIN {
   printf "%-34s %8.3f s CPU in %7.3f s wall = %6.2f %% of one core\n",
          "X server, both window measures", t / hz, e - s, 100 * t / hz / (e - s) }'
+# The real start program, once its opening is over and it waits at its menu.
+if ninja -C "$build" -t query game_data >/dev/null 2>&1; then
+  ninja -C "$build" game_programs game_data >/dev/null
+  folder=$(mktemp -d)
+  cp -a "$build/game/." "$folder"
+  (cd "$folder" && DISPLAY="$display" SDL_VIDEODRIVER=x11 exec ./GAME >/dev/null 2>&1) &
+  game=$!
+  sleep 8
+  game_cpu() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+  before=$(game_cpu)
+  sleep "$seconds"
+  after=$(game_cpu)
+  kill "$game"
+  wait "$game" 2>/dev/null || true
+  rm -rf "$folder"
+  awk -v t="$((after - before))" -v hz="$ticks" -v s="$seconds" 'BEGIN {
+    printf "%-34s %8.3f s CPU in %7.3f s wall = %6.2f %% of one core\n",
+           "GAME at its menu, in the window", t / hz, s, 100 * t / hz / s }'
+fi
 "$bench" headless-idle
 "$bench" hand-over 20000
