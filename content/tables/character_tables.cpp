@@ -112,7 +112,7 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
   // shipped empty, with the files of a fresh game behind them.
   for (int n = 1; n <= 3; ++n) {
     const std::string slot = std::to_string(n);
-    WriteGameFile(
+    WriteStateFile(
         gameDir, "Game" + slot + ".sav",
         common::RecordWriter().Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine().Text());
     for (const auto& c : Characters()) {
@@ -121,20 +121,20 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
       m.Int(c.defence).Str(c.weapon).Str(c.armour).Int(0).Int(1).Int(c.gold).Int(c.nextExp);
       m.Int(c.weaponKind).EndLine();
       const std::string memberExt = c.stem == "Amazon" ? ".Sav" : ".SAV";
-      WriteGameFile(gameDir, c.stem + slot + memberExt, m.Text());
+      WriteStateFile(gameDir, c.stem + slot + memberExt, m.Text());
       common::RecordWriter a;
       for (const auto& name : c.abilities) a.Str(name);
       a.EndLine();
       const std::string abilityFile =
           c.abilityStem == "ElkA" ? "Elka" + slot + ".Sav" : c.abilityStem + slot + ".SAV";
-      WriteGameFile(gameDir, abilityFile, a.Text());
+      WriteStateFile(gameDir, abilityFile, a.Text());
     }
     common::RecordWriter items;
     for (const auto& i : Items()) items.Str(i.name);
     items.EndLine();
     for (const auto& i : Items()) items.Int(i.count);
     items.EndLine();
-    WriteGameFile(gameDir, "Item" + slot + ".SAV", items.Text());
+    WriteStateFile(gameDir, "Item" + slot + ".SAV", items.Text());
     const auto zeros = common::RecordWriter()
                            .Int(0)
                            .Int(0)
@@ -146,12 +146,12 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
                            .Int(0)
                            .EndLine()
                            .Text();
-    WriteGameFile(gameDir, "Daithen" + slot + ".SAV", zeros);
+    WriteStateFile(gameDir, "Daithen" + slot + ".SAV", zeros);
   }
-  WriteGameFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
-  WriteGameFile(gameDir, "TownName.Dat",
+  WriteStateFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
+  WriteStateFile(gameDir, "TownName.Dat",
                 common::RecordWriter().Str("Fasdar").Str("Daithen").EndLine().Text());
-  WriteGameFile(gameDir, "CutScene.Dat",
+  WriteStateFile(gameDir, "CutScene.Dat",
                 common::RecordWriter().Str("None").Int(0).EndLine().Text());
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/text_record.h"
+#include "platform/game_folder.h"
 
 namespace content {
 
@@ -21,6 +22,12 @@ void WriteGameFile(const std::filesystem::path& gameDir, std::string_view name,
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteStateFile(const std::filesystem::path& gameDir, std::string_view name,
+                    std::string_view text) {
+  if (platform::GameFolder(gameDir).Exists(name)) return;
+  WriteGameFile(gameDir, name, text);
 }
 
 std::string MapFileText(const CellCodes& cells) {

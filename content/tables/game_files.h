@@ -17,6 +17,12 @@ using CellCodes = std::array<int16_t, 60>;
 void WriteGameFile(const std::filesystem::path& gameDir, std::string_view name,
                    std::string_view text);
 
+// Writes a file that the programs rewrite as the game is played (the save slots and hand-over
+// files) only when the folder holds none of that name in any spelling: the folder is where the
+// player's games are saved, and building the game again must never reset them.
+void WriteStateFile(const std::filesystem::path& gameDir, std::string_view name,
+                    std::string_view text);
+
 // A MapFile: six lines of ten TileCodes.
 std::string MapFileText(const CellCodes& cells);
 

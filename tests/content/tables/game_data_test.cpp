@@ -68,6 +68,19 @@ TEST(GameData, TheGeneratorWritesTheSameBytesOnEveryRun) {
                                                      std::filesystem::directory_iterator())));
 }
 
+TEST(GameData, BuildingAgainKeepsTheSavedGames) {
+  TempGameFolder f;
+  content::WriteTables(f.Path());
+  // A game saved in slot 2, its slot file spelled as a program rewrote it.
+  std::filesystem::remove(f.Path() / "Game2.sav");
+  f.Write("GAME2.SAV", "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  f.Write("clip.brd", "2\r\n");
+  content::WriteTables(f.Path());
+  EXPECT_EQ(f.ReadBack("GAME2.SAV"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_FALSE(std::filesystem::exists(f.Path() / "Game2.sav"));
+  EXPECT_EQ(f.ReadBack("clip.brd"), "2\r\n");
+}
+
 TEST(GameData, ANewGameFindsEveryFileItDeletes) {
   TempGameFolder f;
   content::WriteTables(f.Path());
