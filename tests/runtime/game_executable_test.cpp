@@ -1,21 +1,16 @@
 // The built game executable, started headless in a game folder of its own under each program name.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
 using testing_support::TempGameFolder;
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
+using Outcome = testing_support::HeadlessRun;
 
 struct ProgramName {
   const char* fileName;
@@ -37,28 +32,7 @@ class GameExecutable : public testing::Test {
     const auto program = folder_.Path() / name;
     if (!std::filesystem::exists(program))
       std::filesystem::copy_file(ZORV_GAME_EXECUTABLE, program);
-    folder_.Write("keys.txt", script);
-    const auto out = folder_.Path() / "out.log", err = folder_.Path() / "err.log";
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
-      ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-      if (::chdir(folder_.Path().c_str()) != 0) ::_exit(100);
-      const std::string keys = "ZORV_KEYS=" + (folder_.Path() / "keys.txt").string();
-      const char* environment[] = {"ZORV_VIDEO=headless", keys.c_str(), nullptr};
-      const char* arguments[] = {name.c_str(), nullptr};
-      ::execve(program.c_str(), const_cast<char* const*>(arguments),
-               const_cast<char* const*>(environment));
-      ::_exit(101);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    Outcome run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = folder_.ReadBack("out.log");
-    run.err = folder_.ReadBack("err.log");
-    return run;
+    return testing_support::RunHeadless(folder_.Path(), name, script);
   }
   TempGameFolder folder_;
 };

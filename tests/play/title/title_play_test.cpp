@@ -1,34 +1,21 @@
 // The start program as a player meets it: the game executable started as GAME in a copy of the
 // generated game folder, fed a key script. The snapshots are for people to look at.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PlayedRun {
-  int exitCode = -1;
-  std::string out, err;
-  // The programs started, in order, as the run reports them ("program: NAME").
-  std::vector<std::string> Programs() const {
-    std::vector<std::string> programs;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);)
-      if (line.starts_with("program: ")) programs.push_back(line.substr(9));
-    return programs;
-  }
-};
+using PlayedRun = testing_support::HeadlessRun;
 
 class TitlePlay : public ::testing::Test {
  protected:
@@ -42,19 +29,7 @@ class TitlePlay : public ::testing::Test {
   }
 
   PlayedRun Play(const std::string& keys) {
-    game.Write("play.keys", keys);
-    const std::string command = "cd '" + game.Path().string() +
-                                "' && ZORV_VIDEO=headless ZORV_KEYS=play.keys ZORV_SNAPSHOTS='" +
-                                ZORV_PLAY_OUTPUT + "' ./GAME >play.out 2>play.err";
-    const int status = std::system(command.c_str());
-    PlayedRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = game.ReadBack("play.out");
-    run.err = game.ReadBack("play.err");
-    fs::remove(game.Path() / "play.keys");
-    fs::remove(game.Path() / "play.out");
-    fs::remove(game.Path() / "play.err");
-    return run;
+    return testing_support::RunHeadless(game.Path(), "GAME", keys, ZORV_PLAY_OUTPUT);
   }
 
   testing_support::TempGameFolder game;
@@ -86,7 +61,7 @@ TEST_F(TitlePlay, ContinueOnAUsedSlotStartsTheWorld) {
 
 TEST_F(TitlePlay, QuitGamePrintsTheTitleLineAndEndsTheGame) {
   const PlayedRun run = Play("enter enter up enter enter");
-  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "Zorv Dravimor\n");
   EXPECT_EQ(run.Programs(), std::vector<std::string>{"GAME"});
 }

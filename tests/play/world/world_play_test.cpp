@@ -1,10 +1,7 @@
 // The real game executable started as "Zorv.GAM", headless, in a copy of the generated game folder
 // with slot 1 prepared as a new game led by the hero leaves it. The walker is led by routes found
 // on the folder's own sector maps, so the runs follow the data set as it is generated.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "common/text_record.h"
+#include "tests/support/headless_run.h"
 #include "tests/support/temp_game_folder.h"
 #include "world/walk_world.h"
 
@@ -29,10 +27,7 @@ struct Place {
   auto operator<=>(const Place&) const = default;
 };
 
-struct Outcome {
-  int code = -1;
-  std::string err;
-};
+using Outcome = testing_support::HeadlessRun;
 
 class WorldPlay : public testing::Test {
  protected:
@@ -114,28 +109,7 @@ class WorldPlay : public testing::Test {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
     fs::create_directories(snapshots);
-    folder.Write("keys.txt", script);
-    const fs::path err = folder.Path() / "err.log";
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(::open("/dev/null", O_WRONLY), 1);
-      ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-      if (::chdir(folder.Path().c_str()) != 0) ::_exit(100);
-      const std::string keys = "ZORV_KEYS=" + (folder.Path() / "keys.txt").string();
-      const std::string snaps = "ZORV_SNAPSHOTS=" + snapshots.string();
-      const char* environment[] = {"ZORV_VIDEO=headless", keys.c_str(), snaps.c_str(), nullptr};
-      const char* arguments[] = {"Zorv.GAM", nullptr};
-      ::execve("Zorv.GAM", const_cast<char* const*>(arguments),
-               const_cast<char* const*>(environment));
-      ::_exit(101);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    Outcome run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = folder.ReadBack("err.log");
-    return run;
+    return testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script, snapshots);
   }
 
   std::string SlotLine(int line) {
