@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables/dungeon_layout.h"
 #include "content/tables/game_files.h"
 #include "content/tables/tile_codes.h"
 
@@ -42,14 +43,6 @@ const DungeonPlan kPlans[] = {
     {"Tower of Infinite", T::kCastleStyle, {T::kZodiac2Tile, 1}},
 };
 
-// A way between two neighbouring screens: an opening in their common edge at a row (side
-// edges) or column (top and bottom edges), or a pair of stairs or doors at the same cell.
-struct Link {
-  int a, b;  // screens; b is a + 1 (side by side) or a + 10 (b below a)
-  bool passage;
-  int at;  // row 1..4 or column 1..8 for openings; the cell for passages
-};
-
 struct Screen {
   CellCodes cells{};
   std::vector<int> points;                                   // cells the local maze must join
@@ -64,6 +57,21 @@ bool Interior(int cell) {
 void Fix(Screen& s, int cell, int16_t code) {
   s.cells[cell] = code;
   s.fixed[cell] = 1;
+}
+
+// A hall of two or three rows by three to five columns somewhere in the interior, joined to the
+// rest of the screen like any other point. Walls and tiles already placed stay.
+void CarveRoom(Screen& s, const T::DungeonStyle& style, MapRandom& rnd) {
+  const int rows = 2 + rnd.Below(2), cols = 3 + rnd.Below(3);
+  const int top = 1 + rnd.Below(5 - rows), left = 1 + rnd.Below(9 - cols);
+  int inside = -1;
+  for (int r = top; r < top + rows; ++r)
+    for (int c = left; c < left + cols; ++c)
+      if (!s.fixed[r * 10 + c]) {
+        s.cells[r * 10 + c] = style.floor;
+        inside = r * 10 + c;
+      }
+  if (inside >= 0) s.points.push_back(inside);
 }
 
 // Joins every point of a screen with winding corridors through its interior.
@@ -131,41 +139,15 @@ void CarveScreen(Screen& s, const T::DungeonStyle& style, MapRandom& rnd) {
 
 std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t seed) {
   MapRandom rnd(seed);
-  const int target = std::min(60, 12 + 3 * level);
-  std::vector<int> depth(101, -1);
-  std::vector<int> order{95};
-  depth[95] = 0;
-  std::vector<Link> links;
-  // Grow the maze of screens from the entrance, mostly onwards from the newest screen.
-  while (static_cast<int>(order.size()) < target) {
-    const int from =
-        rnd.Chance(65) ? order.back() : order[rnd.Below(static_cast<int>(order.size()))];
-    const int d = std::vector<int>{-10, 1, 10, -1}[rnd.Below(4)];
-    const int to = from + d;
-    const int col = (from - 1) % 10;
-    if (to < 1 || to > 100 || (d == 1 && col == 9) || (d == -1 && col == 0)) continue;
-    if (depth[to] >= 0) continue;
-    // A step down from screen 90 leaves the dungeon instead of reaching screen 100.
-    if (std::min(from, to) == 90 && std::max(from, to) == 100) continue;
-    depth[to] = depth[from] + 1;
-    order.push_back(to);
-    const int a = std::min(from, to), b = std::max(from, to);
-    const bool passage = rnd.Chance(30);
-    const int at = passage ? 0 : (b - a == 1 ? 1 + rnd.Below(4) : 1 + rnd.Below(8));
-    links.push_back({a, b, passage, at});
-  }
-  // The story figure waits on the screen farthest from the entrance that is not on the left
-  // column (the dragon's fight is drawn on cell 10, which needs its left neighbour open).
-  int goal = 95;
-  for (int s : order)
-    if ((s - 1) % 10 != 0 && depth[s] > depth[goal]) goal = s;
+  // Deeper dungeons spread over more of their hundred screens.
+  ScreenLayout layout = PlanScreens(std::min(80, 30 + 3 * level), rnd);
+  auto& order = layout.order;
+  auto& depth = layout.depth;
+  auto& links = layout.links;
+  const int goal = layout.goal;
 
   std::vector<Screen> screens(101);
   for (int s = 1; s <= 100; ++s) screens[s].cells.fill(plan.style.wall);
-  for (int s : order) {
-    auto& sc = screens[s];
-    sc.cells.fill(plan.style.wall);
-  }
   // The entrance: cell 54 of screen 95, with the way in above it.
   Fix(screens[95], 54, plan.style.floor);
   screens[95].points.push_back(44);
@@ -268,7 +250,13 @@ std::vector<CellCodes> BuildDungeon(const DungeonPlan& plan, int level, uint32_t
     if (plan.story.code == T::kZodiac2Tile) g.points.push_back(15);
   }
 
-  for (int s : order) CarveScreen(screens[s], plan.style, rnd);
+  // Halls on the figure's screen, on most dead ends and here and there on the way.
+  const auto linkCount = LinkCounts(layout);
+  for (int s : order) {
+    if (s == goal || (linkCount[s] == 1 && rnd.Chance(70)) || rnd.Chance(25))
+      CarveRoom(screens[s], plan.style, rnd);
+    CarveScreen(screens[s], plan.style, rnd);
+  }
   if (plan.story.code == T::kDragonTile && screens[goal].cells[10] != plan.style.floor)
     throw std::logic_error("the dragon's backdrop cell is not floor");
   if (plan.story.code == T::kZodiac2Tile && screens[goal].cells[15] != plan.style.floor)
