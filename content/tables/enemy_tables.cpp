@@ -119,7 +119,8 @@ void Record(common::RecordWriter& w, const Enemy& e) {
   const int defence = static_cast<int>((1 + 3 * l) * boost);
   const int hp = static_cast<int>((10 + 10 * l + l * l / 4) * boost);
   const int16_t exp = Clamp16(3 * std::pow(l, 2.6) * boost);
-  const int16_t gold = Clamp16(4 + 4 * l + l * l);
+  // Gold keeps up with the store prices of the level, which grow a little faster than the square.
+  const int16_t gold = Clamp16(4 + 8 * l + 3 * l * l);
   w.Str(e.name).Int(e.level).Int(0).Int(attack).Int(agility).Int(defence).Int(hp).Int(0);
   w.Str(e.picture).Str(e.ability1).Str(e.ability2).Int(exp).Int(gold).EndLine();
 }

@@ -45,7 +45,7 @@ std::vector<PlaceSpec> Specs() {
       {P::Manor, kNorth, {30, 21}, "Elkwood", 2, "Elkwood", 0, T::kCastle1G, "", ""},
       {P::Manor, kNorth, {46, 15}, "Stonedeep", 8, "Dravim", 0, T::kCastle2G, "", ""},
       {P::Manor, kNorth, {86, 27}, "Arcanum", 4, "Arcan", 0, T::kCastle1G, "", ""},
-      {P::Dungeon, kNorth, {27, 31}, "Misty Tower", 0, "DMisty", 4, T::kTowerG, "", ""},
+      {P::Dungeon, kNorth, {27, 31}, "Misty Tower", 0, "DMisty", 3, T::kTowerG, "", ""},
       {P::Town, kNorth, {44, 34}, "Ardel", 0, "", 0, T::kTownG, "", ""},
       {P::Harbour, kNorth, {100, 28}, "N1", 0, "", 0, 0, "I1a", "Valdun Isle"},
       {P::Harbour, kNorth, {38, 12}, "N4", 0, "", 0, 0, "N5", "Brisk"},
