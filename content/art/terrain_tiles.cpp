@@ -97,25 +97,6 @@ void FloorBoards(Canvas& c, const ArtRamps& a) {
     }
 }
 
-// A trodden track: the second ground worn over the whole tile with the grass showing through in
-// small tufts, the same everywhere so that a track of these tiles runs on in any direction.
-Canvas Mixed(const ArtRamps& a, Ground second) {
-  Canvas c = GroundTile(a, second);
-  Canvas grass = GroundTile(a, Ground::Grass);
-  bool snow = second == Ground::Snow;
-  for (int y = 0; y < c.Height(); ++y)
-    for (int x = 0; x < c.Width(); ++x) {
-      float fine = PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 3, kTileStep, 77);
-      float wide = PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 5, kTileStep, 78);
-      float v = 0.6f * fine + 0.4f * wide;
-      if (v > 0.62f) c.Set(x, y, grass.At(x, y));
-      else if (v > 0.57f) c.Set(x, y, snow ? a.snow[3] : a.sand[2]);
-      else if (snow) c.Set(x, y, a.snow.At(0.45f + 0.3f * wide));  // packed, greyer snow
-      else c.Set(x, y, a.sand.At(0.35f + 0.3f * wide));
-    }
-  return c;
-}
-
 // The shade under a tree or a rock: every other pixel of an ellipse in the ground's dark.
 void Shadow(Canvas& c, int16_t dark, float cx, float cy, float rx, float ry) {
   for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
@@ -152,10 +133,6 @@ Canvas GroundTile(const ArtRamps& a, Ground ground) {
   MakePeriodic(c);
   return c;
 }
-
-Canvas GrassDesertTile(const ArtRamps& a) { return Mixed(a, Ground::Desert); }
-
-Canvas GrassSnowTile(const ArtRamps& a) { return Mixed(a, Ground::Snow); }
 
 Canvas TreeTile(const ArtRamps& a) {
   Canvas c = GroundTile(a, Ground::Grass);

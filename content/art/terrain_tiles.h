@@ -11,8 +11,6 @@ inline constexpr int kTileSize = 31;
 enum class Ground { Grass, Desert, Snow, Paving, Floor };
 
 Canvas GroundTile(const ArtRamps& a, Ground ground);
-Canvas GrassDesertTile(const ArtRamps& a);
-Canvas GrassSnowTile(const ArtRamps& a);
 Canvas TreeTile(const ArtRamps& a);
 Canvas SnowTreeTile(const ArtRamps& a);
 Canvas CactusTile(const ArtRamps& a);

@@ -2,6 +2,7 @@
 
 #include "content/art/place_tiles.h"
 #include "content/art/terrain_tiles.h"
+#include "content/art/track_tiles.h"
 
 namespace content::art {
 

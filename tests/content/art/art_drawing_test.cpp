@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "content/art/image_files.h"
 #include "content/art/palette.h"
 #include "content/art/terrain_tiles.h"
+#include "content/art/track_tiles.h"
 
 namespace {
 
@@ -97,6 +99,51 @@ TEST(ArtPieces, WaterTilesMeetTheirNeighboursAlongTheBeach) {
       EXPECT_EQ(c.At(30, i), c.At(0, i));
       EXPECT_EQ(c.At(i, 30), c.At(i, 0));
     }
+  }
+}
+
+// The roads and the bands between the regions are one tile each (codes 7 and 9), laid in lines
+// through open ground and in blocks. A track tile must run on into the next in both directions,
+// be worn across the middle of every side, and leave the corners to the open ground it crosses.
+TEST(ArtPieces, TrackTilesRunOnInEveryDirectionAndFadeIntoTheGroundAtTheCorners) {
+  GamePalette palette = BuildGamePalette();
+  const ArtRamps& a = palette.art;
+  auto inRamp = [](const Ramp& r, int16_t colour) {
+    for (int i = 0; i < r.Size(); ++i)
+      if (r[i] == colour) return true;
+    return false;
+  };
+  const Canvas snow = GroundTile(a, Ground::Snow), desert = GroundTile(a, Ground::Desert);
+  struct Case {
+    const char* name;
+    Canvas tile;
+    // Open ground: what the tile shows where the track leaves off.
+    std::function<bool(int, int, int16_t)> open;
+  } cases[] = {
+      {"snow path", GrassSnowTile(a), [&](int x, int y, int16_t c) { return c == snow.At(x, y); }},
+      {"desert track", GrassDesertTile(a),
+       [&](int x, int y, int16_t c) {
+         return c == desert.At(x, y) || inRamp(a.grass, c) || inRamp(a.lime, c);
+       }},
+  };
+  for (const Case& k : cases) {
+    for (int i = 0; i < 31; ++i) {
+      EXPECT_EQ(k.tile.At(30, i), k.tile.At(0, i)) << k.name << " row " << i;
+      EXPECT_EQ(k.tile.At(i, 30), k.tile.At(i, 0)) << k.name << " column " << i;
+    }
+    auto openShare = [&](int x0, int y0, int x1, int y1) {
+      int open = 0, all = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x, ++all) open += k.open(x, y, k.tile.At(x, y));
+      return static_cast<float>(open) / all;
+    };
+    for (auto [x0, y0] : {std::pair{0, 0}, {27, 0}, {0, 27}, {27, 27}})
+      EXPECT_GT(openShare(x0, y0, x0 + 3, y0 + 3), 0.5f) << k.name << " corner " << x0 << "," << y0;
+    EXPECT_LT(openShare(0, 11, 1, 19), 0.3f) << k.name << " west side";
+    EXPECT_LT(openShare(29, 11, 30, 19), 0.3f) << k.name << " east side";
+    EXPECT_LT(openShare(11, 0, 19, 1), 0.3f) << k.name << " north side";
+    EXPECT_LT(openShare(11, 29, 19, 30), 0.3f) << k.name << " south side";
+    EXPECT_LT(openShare(10, 10, 20, 20), 0.2f) << k.name << " middle";
   }
 }
 
