@@ -310,10 +310,12 @@ void PlacePlaces(Terrain& t, World& w) {
   for (const auto& s : specs) {
     const WorldCell at = Snap(t, s);
     const WorldCell access = AccessOf(t, at, s.kind);
-    // Entrance pictures come in the order G, S, D of the terrain around them.
+    // Entrance pictures come in the order G, S, D of the terrain around them; the towns list
+    // their three sizes on grass first, then on snow, then in the desert.
     int16_t code = s.kind == P::Harbour ? content::tiles::kHarbourG : s.codeBase;
+    const int letterStep = s.kind == P::Town ? 3 : 1;
     if (code != content::tiles::kZorvCastle && code != content::tiles::kDarkCastle)
-      code = static_cast<int16_t>(code + LetterOffset(t, at));
+      code = static_cast<int16_t>(code + letterStep * LetterOffset(t, at));
     MakePlain(t, at);
     t.entrance[Terrain::Index(at)] = code;
     MakePlain(t, access);
