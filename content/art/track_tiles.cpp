@@ -95,10 +95,10 @@ Canvas GrassSnowTile(const ArtRamps& a) {
       case Band::Core:
         // Bare ground where the snow is trodden through: winter grass and mud, kept to the
         // middle so that none is cut off where the tile meets open snow.
-        if (PeriodicNoise(fx, fy, 3, kTileStep, 84) * TrackWear(x, y) > 0.56f) {
+        if (PeriodicNoise(fx, fy, 3, kTileStep, 84) * TrackWear(x, y) > 0.58f) {
           float earth = PeriodicNoise(fx, fy, 3, kTileStep, 85);
-          if (earth > 0.62f) return a.wood.At(0.35f + 0.3f * Random01(x, y, 89));
-          return a.grass.At(0.1f + 0.3f * earth + 0.15f * Random01(x, y, 90));
+          if (earth > 0.6f) return a.grass.At(0.15f + 0.2f * Random01(x, y, 90));
+          return a.rock.At(0.3f + 0.3f * earth + 0.15f * Random01(x, y, 89));
         }
         if (Pressed(x, y, 86)) return a.snow[1];
         return a.snow.At(0.25f + 0.2f * PeriodicNoise(fx, fy, 3, kTileStep, 88));  // grey slush
