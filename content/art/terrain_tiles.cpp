@@ -106,6 +106,19 @@ void Shadow(Canvas& c, int16_t dark, float cx, float cy, float rx, float ry) {
     }
 }
 
+// Bare stony earth: the foot of the mountains away from the snow. Darker than the sand and
+// browner than the grass, so one mountain picture sits in the desert as well as in the meadows.
+void StonyEarth(Canvas& c, const ArtRamps& a) {
+  FillGround(c, a.sand, 23, 0.1f, 0.4f);
+  for (int k = 0; k < 14; ++k) {
+    int x = static_cast<int>(Hash(k, 1, 24) % kTileStep), y = static_cast<int>(Hash(k, 2, 24) % kTileStep);
+    SetWrapped(c, x, y, a.rock[5]);
+    SetWrapped(c, x + 1, y, a.rock[3]);
+    SetWrapped(c, x, y + 1, a.rock[1]);
+  }
+  MakePeriodic(c);
+}
+
 }  // namespace
 
 Canvas GroundTile(const ArtRamps& a, Ground ground) {
@@ -188,7 +201,8 @@ Canvas CactusTile(const ArtRamps& a) {
 }
 
 Canvas MountainTile(const ArtRamps& a, bool snowy) {
-  Canvas c = GroundTile(a, snowy ? Ground::Snow : Ground::Grass);
+  Canvas c = GroundTile(a, Ground::Snow);
+  if (!snowy) StonyEarth(c, a);
   const Ramp& rock = snowy ? a.stone : a.rock;
   Canvas hill(kTileSize, kTileSize);
   // Two peaks, the taller behind; the lit west faces are light, the east faces dark.

@@ -147,6 +147,29 @@ TEST(ArtPieces, TrackTilesRunOnInEveryDirectionAndFadeIntoTheGroundAtTheCorners)
   }
 }
 
+// The maps put the mountain of code 11 on grass and in the desert alike: its ground may show
+// neither meadow nor sand dunes, or a range would stand in squares of the other terrain.
+TEST(ArtPieces, TheMountainAwayFromTheSnowStandsOnGroundOfNeitherGrassNorDesert) {
+  GamePalette palette = BuildGamePalette();
+  const ArtRamps& a = palette.art;
+  const Canvas mountain = MountainTile(a, false), grass = GroundTile(a, Ground::Grass),
+               desert = GroundTile(a, Ground::Desert);
+  std::set<int16_t> grassColours, desertColours;
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 31; ++x) {
+      grassColours.insert(grass.At(x, y));
+      desertColours.insert(desert.At(x, y));
+    }
+  int green = 0, sandy = 0;
+  for (int y = 0; y < 31; ++y)
+    for (int x = 0; x < 31; ++x) {
+      green += grassColours.count(mountain.At(x, y)) > 0;
+      sandy += desertColours.count(mountain.At(x, y)) > 0;
+    }
+  EXPECT_EQ(green, 0);
+  EXPECT_LT(sandy, 31 * 31 / 20);
+}
+
 TEST(ArtPieces, ArtRampsNeverTakeTheEntriesTheProgramsDrawWith) {
   GamePalette p = BuildGamePalette();
   std::set<int> fixed = {0, 1, 154, 155, 55, 65, 66, 67, 130, 28, 16, 56, 57, 59, 115, 100, 220, 10, 180, 200};
