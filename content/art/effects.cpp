@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/art/attack_pictures.h"
 #include "content/art/effect_shapes.h"
 #include "content/art/figure.h"
 #include "content/art/noise.h"
@@ -32,15 +33,6 @@ constexpr float kPi = 3.14159265f;
 Canvas Weapon31(const ArtRamps& a, Weapon weapon, Point hand) {
   Canvas c(31, 31);
   DrawWeapon(c, a, weapon, hand, true);
-  return c;
-}
-
-// A weapon's blow: the weapon at the end of its swing with the arc it cut.
-Canvas Blow(const ArtRamps& a, Weapon weapon, const Ramp& arc) {
-  Canvas c(31, 31);
-  Swoosh(c, arc, 9, 22, 17, -1.4f, 0.2f);
-  c.Blit(Weapon31(a, weapon, {13, 22}), 0, 0);
-  c.Outline(a.ink);
   return c;
 }
 
@@ -86,6 +78,7 @@ Canvas Impact(const ArtRamps& a, const Ramp& ramp, uint32_t seed) {
 }  // namespace
 
 Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
+  if (std::optional<Canvas> blow = WeaponBlow(a, s)) return *blow;
   Canvas c(31, 31);
   auto done = [&](bool outline = true) {
     if (outline) c.Outline(a.ink);
@@ -310,7 +303,7 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
     c.Blit(Weapon31(a, Weapon::Mace, {13, 20}), 0, 0);
     return done();
   }
-  if (s == "DAShot" || s == "BowHit" || s == "Arrowatt") {
+  if (s == "DAShot" || s == "BowHit") {
     int arrows = s == "DAShot" ? 2 : 1;
     for (int k = 0; k < arrows; ++k) {
       float y = 15 + (arrows == 2 ? (k ? 5.0f : -5.0f) : 0.0f);
@@ -324,35 +317,6 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
   if (s == "Miss") {
     Swoosh(c, a.stone, 15, 24, 14, -2.8f, -0.3f);
     DrawPixelText(c, 4, 12, "MISS", 1, a.snow[7]);
-    return done();
-  }
-  if (s == "Axeatt") return Blow(a, Weapon::Axe, a.snow);
-  if (s == "SwdAtt") return Blow(a, Weapon::Sword, a.snow);
-  if (s == "StaffAtt") return Blow(a, Weapon::Staff, a.teal);
-  if (s == "MaceAtt") return Blow(a, Weapon::Mace, a.snow);
-  if (s == "LandSAtt") {
-    c.Blit(Weapon31(a, Weapon::Spear, {7, 27}), 0, 0);
-    Burst(c, a.gold, 24, 7, 5, 8);
-    return done();
-  }
-  if (s == "WandAtt") {
-    c.Blit(Weapon31(a, Weapon::Wand, {8, 26}), 0, 0);
-    Burst(c, a.purple, 20, 10, 9, 10);
-    Sparkles(c, a.gold, 6, 68);
-    return done();
-  }
-  if (s == "StarAtt") {
-    for (int k = 0; k < 3; ++k) {
-      float x = 7 + k * 8.0f, y = 22 - k * 7.0f;
-      for (int r = 0; r < 4; ++r) {
-        float ang = r * kPi / 2 + k * 0.4f;
-        Shard(c, a.steel, {x, y}, {x + std::cos(ang) * 4.5f, y + std::sin(ang) * 4.5f}, 1.5f);
-      }
-    }
-    return done();
-  }
-  if (s == "Clawatt") {
-    for (int k = 0; k < 3; ++k) Shard(c, a.red, {6 + k * 6.0f, 4}, {12 + k * 6.0f, 28}, 1.5f);
     return done();
   }
   // Anything else: a burst in the stem's own colours.

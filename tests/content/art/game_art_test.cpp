@@ -86,6 +86,31 @@ TEST(GameArt, MasksAreClearOrSolidAndThePictureIsBlackWhereClear) {
   }
 }
 
+// The battle shows which kind of weapon struck by its attack picture alone: no two may share a
+// silhouette with a different weapon swapped in. Compared by the opaque pixels of their masks.
+TEST(GameArt, EachAttackPictureHasAShapeOfItsOwn) {
+  const std::vector<std::string> stems = {"Hit",      "Miss",    "Axeatt",   "SwdAtt",
+                                          "StarAtt",  "StaffAtt", "Clawatt", "MaceAtt",
+                                          "LandSAtt", "Arrowatt", "WandAtt"};
+  std::vector<std::vector<bool>> solid;
+  for (const std::string& stem : stems) {
+    Block m = CheckedBlock(stem + ".MSK", "the attack pictures");
+    ASSERT_EQ(m.pixels.size(), 961u) << stem;
+    std::vector<bool> s;
+    for (uint8_t p : m.pixels) s.push_back(p == 0);
+    solid.push_back(s);
+  }
+  for (size_t i = 0; i < stems.size(); ++i)
+    for (size_t j = i + 1; j < stems.size(); ++j) {
+      int either = 0, one = 0;
+      for (size_t p = 0; p < 961; ++p) {
+        either += solid[i][p] || solid[j][p];
+        one += solid[i][p] != solid[j][p];
+      }
+      EXPECT_GT(3 * one, either) << stems[i] << " and " << stems[j] << " are nearly one shape";
+    }
+}
+
 TEST(GameArt, PalettesHold768ComponentsOfSixBits) {
   struct Case {
     const char* file;
