@@ -236,6 +236,11 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
                      {f.cx + f.shoulder + 3.0f - (side ? 5.0f : 0.0f), 29.0f},
                      {f.cx - f.shoulder - 2.0f - (side ? 2.0f : 0.0f), 29.0f}},
                  *l.cape, 0.05f, 0.6f);
+  const bool archer = l.weapon == Weapon::Bow;
+  if (archer) {
+    if (side) DrawQuiver(c, a, {f.cx - 4.5f, f.neck - 2.5f}, {f.cx - 0.5f, f.hip - 1.0f});
+    else DrawQuiver(c, a, {f.cx + f.shoulder + 2.0f, f.neck - 2.5f}, {f.cx + 1.0f, f.hip - 1.0f});
+  }
   Point handR, handL;  // the figure's weapon hand and its other hand
   if (side) {
     Point shoulder{f.cx + 0.0f, f.neck + 1.5f};
@@ -243,10 +248,10 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
     DrawArm(c, a, l, shoulder, handL, true);
     handR = {f.cx + 4.5f, f.hip - 2.0f};
   } else {
-    handR = {f.cx - f.shoulder - 1.0f, f.hip + 1.0f};
+    // An archer holds the bow out from the body, clear of the cloak.
+    handR = archer ? Point{f.cx - f.shoulder - 5.0f, f.hip - 1.0f} : Point{f.cx - f.shoulder - 1.0f, f.hip + 1.0f};
     handL = {f.cx + f.shoulder + 2.0f, f.hip + 1.0f};
   }
-  if (l.weapon == Weapon::Bow && side) DrawWeapon(c, a, l.weapon, handR, side);
 
   if (l.body == Body::Centaur) {
     DrawCentaurBody(c, a, l, f);
@@ -262,6 +267,8 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
     c.FillRect(f.cx - 3, 30, f.cx - 1, 30, (l.boots ? *l.boots : a.leather)[1]);
     c.FillRect(f.cx + 2, 30, f.cx + 4, 30, (l.boots ? *l.boots : a.leather)[1]);
   }
+  if (archer && !side)  // the quiver's strap across the chest
+    c.Line(f.cx + f.shoulder, f.neck, f.cx - f.hipHalf, f.hip - 2, a.leather[1]);
   DrawHead(c, a, l, f);
   if (l.shield && side) {
     ShadeEllipse(c, f.cx + 1.5f, f.neck + 6.0f, 3.0f, 4.5f, *l.shield, 0.2f, 1.0f);
@@ -278,8 +285,17 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
       c.Set(static_cast<int>(handL.x), static_cast<int>(handL.y - 3), a.gold[6]);
     }
   }
-  if (!(l.weapon == Weapon::Bow && side)) DrawWeapon(c, a, l.weapon, handR, side);
+  if (!archer) DrawWeapon(c, a, l.weapon, handR, side);
   c.Outline(a.ink);
+  if (archer) {
+    // Held in front seen from the front, behind the body seen from the side.
+    Canvas bow(31, 31);
+    DrawWeapon(bow, a, l.weapon, handR, side);
+    for (int y = 0; y < 31; ++y)
+      for (int x = 0; x < 31; ++x)
+        if (bow.Opaque(x, y) && (!side || !c.Opaque(x, y))) c.Set(x, y, bow.At(x, y));
+    if (!side) ShadeEllipse(c, handR.x, handR.y + 0.5f, 1.2f, 1.2f, skin, 0.3f, 0.9f);  // on the grip
+  }
   return c;
 }
 

@@ -101,16 +101,28 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
       break;
     }
     case Weapon::Bow: {
-      // An arc of wood with its string, held upright.
-      float bx = hand.x + (side ? 1.5f : -0.5f);
+      // An arc of wood with its string, held upright. From the side the hand draws the string and
+      // the bow bends forward; from the front the hand holds the grip out from the body and the
+      // string runs down beside it. The bow carries its own dark rim: it is drawn after the
+      // figure's outline, which would fill the belly between wood and string.
+      float depth = side ? 3.0f : 4.0f;
+      float bx = side ? hand.x + 1.5f : hand.x + depth;  // the string
+      int out = side ? 1 : -1;
       for (int k = -9; k <= 9; ++k) {
-        float bend = 3.0f * (1.0f - (k * k) / 81.0f);
-        int x = static_cast<int>(std::lround(bx + (side ? bend : -bend)));
-        c.Set(x, static_cast<int>(hand.y) + k, a.wood[(k + 9) % 3 == 0 ? 5 : 3]);
-        c.Set(x + (side ? 1 : -1), static_cast<int>(hand.y) + k, a.wood[1]);
+        float bend = depth * (1.0f - (k * k) / 81.0f);
+        int x = static_cast<int>(std::lround(bx + out * bend));
+        int y = static_cast<int>(hand.y) + k;
+        bool tip = std::abs(k) >= 8;
+        c.Set(x, y, a.wood[tip ? 2 : 5]);
+        c.Set(x + out, y, a.wood[tip ? 1 : 2]);
+        c.Set(x + 2 * out, y, a.ink);
       }
-      c.Line(static_cast<int>(bx), static_cast<int>(hand.y) - 9, static_cast<int>(bx),
-             static_cast<int>(hand.y) + 9, a.bone[4]);
+      c.Line(static_cast<int>(bx), static_cast<int>(hand.y) - 8, static_cast<int>(bx),
+             static_cast<int>(hand.y) + 8, a.bone[6]);
+      if (!side) {  // the grip, wrapped in leather
+        int gx = static_cast<int>(std::lround(bx - depth));
+        c.FillRect(gx - 1, static_cast<int>(hand.y) - 1, gx, static_cast<int>(hand.y) + 1, a.leather[3]);
+      }
       break;
     }
     case Weapon::Claws:
@@ -119,6 +131,19 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
         ShadeRod(c, base, {base.x + (side ? 2.0f : k * 0.5f), base.y + 2.5f}, 1.0f, a.bone);
       }
       break;
+  }
+}
+
+void DrawQuiver(Canvas& c, const ArtRamps& a, Point mouth, Point end) {
+  ShadeRod(c, mouth, end, 3.0f, a.leather, 0.15f, 0.75f);
+  float dx = mouth.x - end.x, dy = mouth.y - end.y, len = std::hypot(dx, dy);
+  Point out{dx / len, dy / len}, across{-out.y, out.x};
+  const int16_t feathers[] = {a.red[5], a.snow[6], a.red[4]};
+  for (int k = -1; k <= 1; ++k) {
+    Point root{mouth.x + across.x * k * 1.3f, mouth.y + across.y * k * 1.3f};
+    c.Line(static_cast<int>(std::lround(root.x)), static_cast<int>(std::lround(root.y)),
+           static_cast<int>(std::lround(root.x + out.x * 3)), static_cast<int>(std::lround(root.y + out.y * 3)),
+           feathers[k + 1]);
   }
 }
 
