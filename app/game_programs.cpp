@@ -87,6 +87,8 @@ const std::array kPrograms = {
 
 }  // namespace
 
-std::span<const common::Program> GamePrograms() { return kPrograms; }
+std::span<const common::Program> GamePrograms() {
+  return kPrograms;
+}
 
 }  // namespace app

@@ -24,6 +24,8 @@ inline std::string UpperCased(std::string key) {
 }
 
 // Polls the keyboard without waiting: "" when no key waits, else the key upper-cased.
-inline std::string ReadUpperKey(platform::Machine& machine) { return UpperCased(machine.PollKey()); }
+inline std::string ReadUpperKey(platform::Machine& machine) {
+  return UpperCased(machine.PollKey());
+}
 
 }  // namespace common

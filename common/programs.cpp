@@ -45,7 +45,9 @@ void StartProgram(platform::Machine& machine, std::string_view fileName) {
   throw HandOver{std::string(fileName)};
 }
 
-void EndGame() { throw GameEnded{}; }
+void EndGame() {
+  throw GameEnded{};
+}
 
 int ShowFatalError(platform::Machine& machine, std::string_view module, const std::exception& error,
                    const std::string& site) {
@@ -63,7 +65,8 @@ int ShowFatalError(platform::Machine& machine, std::string_view module, const st
   return 1;
 }
 
-int RunGame(platform::Machine& machine, std::span<const Program> programs, std::string_view startName) {
+int RunGame(platform::Machine& machine, std::span<const Program> programs,
+            std::string_view startName) {
   std::string current(startName);
   for (;;) {
     const Program* program = Find(programs, current);

@@ -27,7 +27,8 @@ struct Program {
 
 // Runs the program started by this name and every program it hands over to. Returns the exit
 // code: 0 at the end of the game, 1 after a fatal error, 255 when an outside program cannot start.
-int RunGame(platform::Machine& machine, std::span<const Program> programs, std::string_view startName);
+int RunGame(platform::Machine& machine, std::span<const Program> programs,
+            std::string_view startName);
 
 // The fatal error sequence: the message on the text screen and on stderr, a wait for a key.
 // Returns the exit code (1: a failure is never reported as success).

@@ -11,8 +11,12 @@ namespace common {
 
 namespace {
 constexpr char kEndOfFile = 0x1A;
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 }  // namespace
 
 void RecordWriter::Separate() {
@@ -62,7 +66,9 @@ void RecordReader::SkipBlanks() {
   while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 }
 
-bool RecordReader::AtLineEnd() const { return pos_ < text_.size() && IsLineEnd(text_[pos_]); }
+bool RecordReader::AtLineEnd() const {
+  return pos_ < text_.size() && IsLineEnd(text_[pos_]);
+}
 
 bool RecordReader::AtEnd() const {
   size_t p = pos_;
@@ -152,13 +158,13 @@ int64_t RecordReader::ReadInteger(int64_t low, int64_t high) {
 }
 
 int16_t RecordReader::ReadInt16() {
-  return static_cast<int16_t>(ReadInteger(std::numeric_limits<int16_t>::min(),
-                                          std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(
+      ReadInteger(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 int32_t RecordReader::ReadInt32() {
-  return static_cast<int32_t>(ReadInteger(std::numeric_limits<int32_t>::min(),
-                                          std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      ReadInteger(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace common

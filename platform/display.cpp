@@ -10,14 +10,20 @@ namespace platform {
 
 namespace {
 
-bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight; }
+bool OnScreen(int x, int y) {
+  return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
+}
 
 uint8_t Apply(uint8_t screen, uint8_t block, BlockOp op) {
   switch (op) {
-    case BlockOp::Copy: return block;
-    case BlockOp::And: return screen & block;
-    case BlockOp::Or: return screen | block;
-    case BlockOp::Xor: return screen ^ block;
+    case BlockOp::Copy:
+      return block;
+    case BlockOp::And:
+      return screen & block;
+    case BlockOp::Or:
+      return screen | block;
+    case BlockOp::Xor:
+      return screen ^ block;
   }
   return block;
 }
@@ -26,11 +32,12 @@ uint8_t Apply(uint8_t screen, uint8_t block, BlockOp op) {
 
 std::array<PaletteEntry, 256> DefaultPalette() {
   std::array<PaletteEntry, 256> palette{};
-  static constexpr uint8_t kEga[16][3] = {
-      {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-      {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-      {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-  static constexpr uint8_t kGrey[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
+  static constexpr uint8_t kEga[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                          {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                          {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                          {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+  static constexpr uint8_t kGrey[16] = {0,  5,  8,  11, 14, 17, 20, 24,
+                                        28, 32, 36, 40, 45, 50, 56, 63};
   for (int i = 0; i < 16; ++i) palette[i] = {kEga[i][0], kEga[i][1], kEga[i][2]};
   for (int i = 0; i < 16; ++i) palette[16 + i] = {kGrey[i], kGrey[i], kGrey[i]};
   // Nine colour wheels of 24 hues: three brightnesses, each at three saturations.
@@ -45,12 +52,24 @@ std::array<PaletteEntry, 256> DefaultPalette() {
         int phase = step / 4, k = step % 4;
         uint8_t r = 0, g = 0, b = 0;
         switch (phase) {
-          case 0: r = level(k), g = level(0), b = level(4); break;
-          case 1: r = level(4), g = level(0), b = level(4 - k); break;
-          case 2: r = level(4), g = level(k), b = level(0); break;
-          case 3: r = level(4 - k), g = level(4), b = level(0); break;
-          case 4: r = level(0), g = level(4), b = level(k); break;
-          default: r = level(0), g = level(4 - k), b = level(4); break;
+          case 0:
+            r = level(k), g = level(0), b = level(4);
+            break;
+          case 1:
+            r = level(4), g = level(0), b = level(4 - k);
+            break;
+          case 2:
+            r = level(4), g = level(k), b = level(0);
+            break;
+          case 3:
+            r = level(4 - k), g = level(4), b = level(0);
+            break;
+          case 4:
+            r = level(0), g = level(4), b = level(k);
+            break;
+          default:
+            r = level(0), g = level(4 - k), b = level(4);
+            break;
         }
         palette[index++] = {r, g, b};
       }
@@ -59,7 +78,9 @@ std::array<PaletteEntry, 256> DefaultPalette() {
   return palette;  // the last eight entries stay black
 }
 
-Display::Display() { Reset(); }
+Display::Display() {
+  Reset();
+}
 
 void Display::Reset() {
   pixels_.fill(0);
@@ -188,7 +209,8 @@ void Display::DrawBlock(int x, int y, std::span<const uint8_t> block, BlockOp op
   size_t at = 4;
   for (int row = 0; row < height; ++row) {
     uint8_t* line = &pixels_[(y + row) * kScreenWidth + x];
-    for (int column = 0; column < width; ++column) line[column] = Apply(line[column], block[at++], op);
+    for (int column = 0; column < width; ++column)
+      line[column] = Apply(line[column], block[at++], op);
   }
   ++version_;
 }

@@ -23,8 +23,8 @@ bool IsDosNameCharacter(char c) {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 void Check(std::string_view name) {
@@ -51,7 +51,9 @@ bool IsPlainDosName(std::string_view name) {
   std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
   if (base.empty() || base.size() > 8) return false;
   if (dot != std::string_view::npos && (extension.empty() || extension.size() > 3)) return false;
-  auto plain = [](std::string_view part) { return std::all_of(part.begin(), part.end(), IsDosNameCharacter); };
+  auto plain = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), IsDosNameCharacter);
+  };
   return plain(base) && plain(extension);
 }
 
@@ -64,7 +66,8 @@ std::optional<std::string> GameFolder::Resolve(std::string_view name) const {
   std::vector<std::string> matches;
   for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
     std::string entryName = entry.path().filename().string();
-    if (SameIgnoringCase(entryName, name) && entry.is_regular_file(error)) matches.push_back(entryName);
+    if (SameIgnoringCase(entryName, name) && entry.is_regular_file(error))
+      matches.push_back(entryName);
   }
   if (matches.empty()) return std::nullopt;
   std::sort(matches.begin(), matches.end());
@@ -93,7 +96,8 @@ void GameFolder::Rewrite(std::string_view name, std::string_view content) {
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 1000; ++attempt) {
     temporary = ".rewrite-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = ::open((root_ / temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd = ::open((root_ / temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw RuntimeError("Disk full");
@@ -109,7 +113,8 @@ void GameFolder::Rewrite(std::string_view name, std::string_view content) {
 
 void GameFolder::Append(std::string_view name, std::string_view content) {
   const std::string target = SpellingFor(name);
-  int fd = ::open((root_ / target).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = ::open((root_ / target).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
+                  0644);
   if (fd < 0) throw RuntimeError("Disk full");
   bool written = WriteAll(fd, content, std::nullopt);
   written = (::close(fd) == 0) && written;

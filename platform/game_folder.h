@@ -40,7 +40,8 @@ class GameFolder {
   // The path of an existing file ("File not found" when missing), for starting a program.
   std::filesystem::path PathOf(std::string_view name) const;
 
-  // For tests of the rewrite: the next rewrite fails after this many bytes as if the disk were full.
+  // For tests of the rewrite: the next rewrite fails after this many bytes as if the disk were
+  // full.
   void FailNextRewriteAfter(size_t bytes) { failAfter_ = bytes; }
 
  private:

@@ -30,19 +30,27 @@ std::string Machine::WaitKey() {
   }
 }
 
-void Machine::WaitRetrace() { backend_.WaitForFrame(state_); }
-bool Machine::InRetrace() { return backend_.InRetrace(); }
+void Machine::WaitRetrace() {
+  backend_.WaitForFrame(state_);
+}
+bool Machine::InRetrace() {
+  return backend_.InRetrace();
+}
 
 void Machine::Wait(double milliseconds) {
   if (milliseconds > 0) backend_.Wait(milliseconds / 1000.0, state_);
 }
 
-void Machine::ShowFrame() { backend_.ShowFrame(state_); }
+void Machine::ShowFrame() {
+  backend_.ShowFrame(state_);
+}
 
 uint32_t Machine::Ticks() {
   return static_cast<uint32_t>(std::floor(backend_.Now() * kTicksPerSecond));
 }
 
-float Machine::Timer() { return static_cast<float>(Ticks() / kTicksPerSecond); }
+float Machine::Timer() {
+  return static_cast<float>(Ticks() / kTicksPerSecond);
+}
 
 }  // namespace platform

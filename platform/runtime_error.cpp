@@ -7,7 +7,8 @@ namespace platform {
 
 ErrorSite ErrorSite::From(const std::source_location& where) {
   std::string_view file = where.file_name();
-  if (auto slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  if (auto slash = file.find_last_of('/'); slash != std::string_view::npos)
+    file.remove_prefix(slash + 1);
   // FNV-1a over the file's own name, so the code does not depend on where the tree was built.
   uint32_t hash = 2166136261u;
   for (char c : file) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;

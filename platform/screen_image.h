@@ -18,7 +18,9 @@ struct RgbImage {
 // font in its sixteen colours (640 x 200).
 RgbImage RenderScreen(const MachineState& state);
 // Six bits of the palette to eight, as the DAC's output does.
-inline uint8_t EightBit(uint8_t sixBit) { return static_cast<uint8_t>((sixBit << 2) | (sixBit >> 4)); }
+inline uint8_t EightBit(uint8_t sixBit) {
+  return static_cast<uint8_t>((sixBit << 2) | (sixBit >> 4));
+}
 
 // Writes the image as a PNG file; returns false when it cannot be written.
 bool WritePng(const std::filesystem::path& file, const RgbImage& image);

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "common/keys.h"
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/text.h"
 #include "common/text_record.h"
-#include "common/keys.h"
 #include "title/title.h"
 
 namespace title {

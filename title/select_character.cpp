@@ -2,9 +2,9 @@
 // of its StatSheet and its SkillSheet; Enter makes it the leader of the new game.
 #include <string>
 
+#include "common/keys.h"
 #include "common/pictures.h"
 #include "common/text.h"
-#include "common/keys.h"
 #include "title/title.h"
 
 namespace title {

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "common/character_table.h"
+#include "common/keys.h"
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/text.h"
 #include "platform/runtime_error.h"
-#include "common/keys.h"
 #include "title/program.h"
 #include "title/title.h"
 

@@ -1,7 +1,7 @@
 #include "world/dialogue.h"
 
-#include "common/text.h"
 #include "common/keys.h"
+#include "common/text.h"
 
 namespace world {
 
@@ -24,7 +24,8 @@ int16_t AskQuestion(World& w, std::string_view line1, std::string_view line2,
   do {
     key = common::ReadUpperKey(w.machine);
     // Two answers: either arrow moves to the other one.
-    if (key == common::kDownKey || key == common::kUpKey) cursor = static_cast<int16_t>((cursor + 1) % 2);
+    if (key == common::kDownKey || key == common::kUpKey)
+      cursor = static_cast<int16_t>((cursor + 1) % 2);
     DrawLine(w, answer1, 2, cursor == 0 ? 30 : 190);
     DrawLine(w, answer2, 3, cursor == 1 ? 30 : 190);
   } while (key != common::kEnterKey);

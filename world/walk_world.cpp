@@ -3,12 +3,12 @@
 #include <string>
 
 #include "common/delay.h"
+#include "common/keys.h"
 #include "common/party_pictures.h"
 #include "common/pictures.h"
 #include "world/dungeon_entrance.h"
 #include "world/encounter.h"
 #include "world/entrances.h"
-#include "common/keys.h"
 #include "world/party_menu_call.h"
 #include "world/screen_maps.h"
 #include "world/standard_frame.h"

@@ -42,7 +42,9 @@ void ArtSet::File(const std::string& name, Bytes bytes) {
   files_.emplace(key, Entry{name, std::move(bytes)});
 }
 
-bool ArtSet::Has(const std::string& name) const { return files_.count(Lower(name)) != 0; }
+bool ArtSet::Has(const std::string& name) const {
+  return files_.count(Lower(name)) != 0;
+}
 
 void ArtSet::WriteTo(const std::filesystem::path& folder) const {
   // A file of another spelling left by an earlier run would be a second copy of a name.

@@ -50,7 +50,8 @@ void Ring(Canvas& c, int16_t colour, Point centre, float rx, float ry, float wid
       float nx = (x - centre.x) / rx, ny = (y - centre.y) / ry;
       float d = std::sqrt(nx * nx + ny * ny);
       int sector = static_cast<int>((std::atan2(ny, nx) + kPi) / (2 * kPi) * 12) % 12;
-      if (std::fabs(d - 1.0f) * rx <= width / 2 && Hash(sector, 0, seed) % 4 != 0) c.Set(x, y, colour);
+      if (std::fabs(d - 1.0f) * rx <= width / 2 && Hash(sector, 0, seed) % 4 != 0)
+        c.Set(x, y, colour);
     }
 }
 
@@ -58,7 +59,8 @@ void Ring(Canvas& c, int16_t colour, Point centre, float rx, float ry, float wid
 void Gash(Canvas& c, const Ramp& ramp, Point p0, Point p1, Point p2, float width) {
   auto at = [&](float t) {
     float u = 1 - t;
-    return Point{u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y};
+    return Point{u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,
+                 u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y};
   };
   constexpr int kSteps = 16;
   for (int k = 0; k < kSteps; ++k) {
@@ -98,8 +100,18 @@ Canvas Chop(const ArtRamps& a) {
   Rock(c, a, 22, 17, 1.4f);
   ShadeRod(c, {30, 7}, {6, 10}, 2.6f, a.wood, 0.2f, 0.85f);
   // The blade flares from the socket to a curved edge; its back is hollowed into a beard.
-  ShadePolygon(c, {{8, 8}, {14, 8}, {15, 12}, {16, 16}, {19, 21}, {17, 24}, {11, 25.5f}, {5, 24},
-                   {3, 21}, {6, 16}, {7, 12}},
+  ShadePolygon(c,
+               {{8, 8},
+                {14, 8},
+                {15, 12},
+                {16, 16},
+                {19, 21},
+                {17, 24},
+                {11, 25.5f},
+                {5, 24},
+                {3, 21},
+                {6, 16},
+                {7, 12}},
                a.steel, 0.3f, 1.0f);
   ShadeRect(c, 8, 8, 14, 11, a.stone, 0.3f, 0.8f);
   c.Line(4, 22, 6, 24, a.snow[7]);
@@ -120,7 +132,8 @@ Canvas Smash(const ArtRamps& a) {
   ShadeRod(c, {30, 0}, {20, 10}, 2.2f, a.wood, 0.2f, 0.85f);
   for (int k = 0; k < 8; ++k) {
     float ang = k * kPi / 4;
-    Shard(c, a.steel, {17 + std::cos(ang) * 3, 13 + std::sin(ang) * 3}, {17 + std::cos(ang) * 6, 13 + std::sin(ang) * 6}, 1.2f);
+    Shard(c, a.steel, {17 + std::cos(ang) * 3, 13 + std::sin(ang) * 3},
+          {17 + std::cos(ang) * 6, 13 + std::sin(ang) * 6}, 1.2f);
   }
   ShadeEllipse(c, 17, 13, 3.8f, 3.8f, a.steel, 0.2f, 1.0f);
   c.Outline(a.ink);
@@ -174,12 +187,13 @@ Canvas Volley(const ArtRamps& a) {
     c.Line(0, static_cast<int>(tail.y - dir.y * tail.x / dir.x), static_cast<int>(tail.x),
            static_cast<int>(tail.y), a.snow[3]);
     ShadeRod(c, tail, head, 1.3f, a.wood, 0.3f, 0.9f);
-    Shard(c, a.steel, {head.x - dir.x, head.y - dir.y}, {head.x + dir.x * 4, head.y + dir.y * 4}, 2.0f);
+    Shard(c, a.steel, {head.x - dir.x, head.y - dir.y}, {head.x + dir.x * 4, head.y + dir.y * 4},
+          2.0f);
     for (float side : {-1.0f, 1.0f}) {
       Point root{tail.x + dir.x * 3.5f, tail.y + dir.y * 3.5f};
       Point tip{tail.x + across.x * side * 2.5f, tail.y + across.y * side * 2.5f};
-      c.Line(static_cast<int>(root.x), static_cast<int>(root.y), static_cast<int>(tip.x), static_cast<int>(tip.y),
-             side < 0 ? a.red[5] : a.snow[6]);
+      c.Line(static_cast<int>(root.x), static_cast<int>(root.y), static_cast<int>(tip.x),
+             static_cast<int>(tip.y), side < 0 ? a.red[5] : a.snow[6]);
     }
   }
   c.Outline(a.ink);
@@ -204,7 +218,8 @@ Canvas Stars(const ArtRamps& a) {
   for (Point p : centres) {
     c.Set(static_cast<int>(p.x), static_cast<int>(p.y), a.ink);
     for (int k = 0; k < 3; ++k)
-      c.Set(static_cast<int>(p.x) - 8 - k, static_cast<int>(p.y) + 4 + k / 2, a.snow.At(0.7f - 0.15f * k));
+      c.Set(static_cast<int>(p.x) - 8 - k, static_cast<int>(p.y) + 4 + k / 2,
+            a.snow.At(0.7f - 0.15f * k));
   }
   return c;
 }

@@ -20,7 +20,8 @@ void DrawHouse(Canvas& c, const ArtRamps& a, int x0, int x1, int eaves, int grou
     // Roof courses.
     for (int y = static_cast<int>(peak) + 2; y <= eaves; y += 2)
       for (int x = x0 - 2; x <= x1 + 2; ++x)
-        if (house.Opaque(x, y) && y < eaves && (x + y / 2) % 4 == 0) house.Set(x, y, (*look.roof)[1]);
+        if (house.Opaque(x, y) && y < eaves && (x + y / 2) % 4 == 0)
+          house.Set(x, y, (*look.roof)[1]);
     if (look.snowOnRoof)
       for (int x = x0 - 2; x <= x1 + 2; ++x)
         for (int y = static_cast<int>(peak); y < eaves; ++y)
@@ -40,7 +41,8 @@ void DrawTower(Canvas& c, const ArtRamps& a, int cx, int halfWidth, int top, int
   ShadeRect(tower, cx - halfWidth, top, cx + halfWidth, ground, wall, 0.2f, 0.9f);
   if (roof) {
     ShadePolygon(tower,
-                 {{cx + 0.5f, top - halfWidth * 2.2f}, {cx + halfWidth + 2.0f, top + 0.5f},
+                 {{cx + 0.5f, top - halfWidth * 2.2f},
+                  {cx + halfWidth + 2.0f, top + 0.5f},
                   {cx - halfWidth - 1.0f, top + 0.5f}},
                  *roof, 0.15f, 0.95f);
   } else {

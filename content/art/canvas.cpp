@@ -13,7 +13,9 @@ void Canvas::Set(int x, int y, int16_t colour) {
   if (Inside(x, y)) pixels_[y * width_ + x] = colour;
 }
 
-void Canvas::Fill(int16_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Canvas::Fill(int16_t colour) {
+  std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Canvas::FillRect(int x0, int y0, int x1, int y1, int16_t colour) {
   if (x0 > x1) std::swap(x0, x1);
@@ -50,7 +52,8 @@ void Canvas::Line(int x0, int y0, int x1, int y1, int16_t colour) {
 
 void Canvas::FillEllipse(float cx, float cy, float rx, float ry, int16_t colour) {
   if (rx <= 0 || ry <= 0) return;
-  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
+  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+       ++y)
     for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
          ++x) {
       float nx = (x - cx) / rx, ny = (y - cy) / ry;

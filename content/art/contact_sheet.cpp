@@ -33,7 +33,8 @@ struct Folder {
 
   explicit Folder(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.is_regular_file()) byLowerName[Lower(entry.path().filename().string())] = entry.path();
+      if (entry.is_regular_file())
+        byLowerName[Lower(entry.path().filename().string())] = entry.path();
   }
   std::optional<Bytes> Read(const std::string& name) const {
     auto found = byLowerName.find(Lower(name));
@@ -82,7 +83,8 @@ Palette8 DecodePalette(const Bytes& bytes, size_t at) {
 
 class Sheet {
  public:
-  Sheet(int width, int height) : width_(width), height_(height), rgb_(width * height, {24, 24, 28}) {}
+  Sheet(int width, int height)
+      : width_(width), height_(height), rgb_(width * height, {24, 24, 28}) {}
   void Put(int x, int y, Rgb8 c) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) rgb_[y * width_ + x] = c;
   }
@@ -121,7 +123,7 @@ class Sheet {
 
 constexpr int kFullWidth = 1640;
 constexpr int kSectionWidth = 990;
-constexpr int kCell = 82;      // a 2x picture (62) with room for its name
+constexpr int kCell = 82;  // a 2x picture (62) with room for its name
 constexpr int kCellHigh = 76;
 
 std::vector<std::string> TileListNames(const Folder& folder, const std::string& list) {
@@ -154,7 +156,8 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
   std::vector<std::string> screens, figures, tiles;
   std::set<std::string> masks;
   for (const auto& [lower, path] : folder.byLowerName) {
-    std::string ext = lower.substr(lower.find('.') == std::string::npos ? lower.size() : lower.find('.'));
+    std::string ext =
+        lower.substr(lower.find('.') == std::string::npos ? lower.size() : lower.find('.'));
     if (ext == ".msk") masks.insert(lower.substr(0, lower.size() - 4));
   }
   std::set<std::string> placed;
@@ -169,12 +172,14 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
     size_t size = fs::file_size(folder.byLowerName.at(lower));
     size_t dot = lower.find('.');
     std::string ext = dot == std::string::npos ? "" : lower.substr(dot);
-    if (size == 64007 || size == 64775) screens.push_back(lower);
+    if (size == 64007 || size == 64775)
+      screens.push_back(lower);
     else if (ext == ".spr")
       (masks.count(lower.substr(0, dot)) ? figures : tiles).push_back(lower);
   }
 
-  const int kSheetWidth = section.empty() || section == "screens" || section == "world" ? kFullWidth : kSectionWidth;
+  const int kSheetWidth =
+      section.empty() || section == "screens" || section == "world" ? kFullWidth : kSectionWidth;
   if (!wanted("screens")) screens.clear();
   if (!wanted("tiles")) tiles.clear();
   if (!wanted("figures")) figures.clear();
@@ -195,8 +200,9 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
   }
   for (size_t i = 0; i < screens.size(); ++i) {
     Bytes file = *folder.Read(screens[i]);
-    const Palette8& pal = file.size() == 64775 ? DecodePalette(file, 64007)
-                          : screens[i] == "treasure.pic" ? treasure : game;
+    const Palette8& pal = file.size() == 64775           ? DecodePalette(file, 64007)
+                          : screens[i] == "treasure.pic" ? treasure
+                                                         : game;
     int ox = 6 + static_cast<int>(i % 5) * 326, oy = y + static_cast<int>(i / 5) * 230;
     for (int py = 0; py < 200; ++py)
       for (int px = 0; px < 320; ++px) sheet.Put(ox + px, oy + py, pal[file[7 + py * 320 + px]]);
@@ -207,7 +213,8 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
 
   // The start of a new game and its neighbours, drawn through the world's tile list.
   std::vector<std::string> worldTiles = TileListNames(folder, "TypeO.Grd");
-  if (wanted("world")) sheet.Label(6, y, "WORLD ROUND THE START (SECTORS 6-8, 20-22, 34-36)", heading);
+  if (wanted("world"))
+    sheet.Label(6, y, "WORLD ROUND THE START (SECTORS 6-8, 20-22, 34-36)", heading);
   y += wanted("world") ? 14 : 0;
   if (!wanted("world")) worldTiles.clear();
   for (int row = 0; row < 3; ++row)
@@ -240,7 +247,8 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
     y += 14;
     for (size_t i = 0; i < names.size(); ++i) {
       std::optional<Block> picture = DecodeBlock(*folder.Read(names[i]));
-      int ox = 6 + static_cast<int>(i % perRow) * kCell, oy = y + static_cast<int>(i / perRow) * kCellHigh;
+      int ox = 6 + static_cast<int>(i % perRow) * kCell,
+          oy = y + static_cast<int>(i / perRow) * kCellHigh;
       std::string spelling = folder.Spelling(names[i]);
       if (!picture) {
         sheet.Label(ox, oy, "BAD " + spelling, Rgb8{255, 80, 80});

@@ -12,17 +12,20 @@ Canvas DrawBeast(const ArtRamps& a, const BeastLook& l) {
   const Ramp& belly = l.belly ? *l.belly : body;
   float cx = 14, bottom = 30, cy = bottom - l.legLength - l.height + 1;
   int16_t eye = l.eye >= 0 ? l.eye : a.ink;
-  if (l.wings) ShadePolygon(c, {{cx - 2, cy - 2}, {cx - 12, cy - 14}, {cx + 6, cy - 6}}, *l.wing, 0.2f, 0.9f);
+  if (l.wings)
+    ShadePolygon(c, {{cx - 2, cy - 2}, {cx - 12, cy - 14}, {cx + 6, cy - 6}}, *l.wing, 0.2f, 0.9f);
   // Far legs, then the body, then the near legs.
   for (float x : {cx - l.length * 0.6f + 1, cx + l.length * 0.55f + 1})
     ShadeRod(c, {x, cy}, {x, bottom - 1}, 2.5f, body, 0.0f, 0.4f);
   if (l.longTail)
     for (int k = 0; k < 12; ++k)
-      c.Set(static_cast<int>(cx - l.length - k * 0.8f), static_cast<int>(cy + std::sin(k * 0.5f) * 2), body[2]);
+      c.Set(static_cast<int>(cx - l.length - k * 0.8f),
+            static_cast<int>(cy + std::sin(k * 0.5f) * 2), body[2]);
   else
     ShadeRod(c, {cx - l.length + 1, cy - 1}, {cx - l.length - 2, cy - 4}, 2.5f, body, 0.2f, 0.7f);
   ShadeEllipse(c, cx, cy, l.length, l.height, body, 0.15f, 0.9f);
-  ShadeEllipse(c, cx + 1, cy + l.height * 0.45f, l.length * 0.7f, l.height * 0.45f, belly, 0.3f, 0.8f);
+  ShadeEllipse(c, cx + 1, cy + l.height * 0.45f, l.length * 0.7f, l.height * 0.45f, belly, 0.3f,
+               0.8f);
   for (float x : {cx - l.length * 0.6f, cx + l.length * 0.55f}) {
     ShadeRod(c, {x, cy + 1}, {x - 0.5f, bottom - 1}, 2.5f, body, 0.2f, 0.8f);
     c.FillRect(static_cast<int>(x) - 2, static_cast<int>(bottom), static_cast<int>(x) + 1,
@@ -32,10 +35,12 @@ Canvas DrawBeast(const ArtRamps& a, const BeastLook& l) {
   switch (l.head) {
     case BeastLook::Head::Wolf:
       ShadeEllipse(c, hx + 2, hy, 4, 3.5f, body, 0.2f, 1.0f);
-      ShadePolygon(c, {{hx + 4, hy - 1}, {hx + 10, hy + 1}, {hx + 9, hy + 3}, {hx + 4, hy + 3}}, body, 0.2f, 0.9f);
+      ShadePolygon(c, {{hx + 4, hy - 1}, {hx + 10, hy + 1}, {hx + 9, hy + 3}, {hx + 4, hy + 3}},
+                   body, 0.2f, 0.9f);
       ShadePolygon(c, {{hx, hy - 3}, {hx + 1, hy - 8}, {hx + 3, hy - 3}}, body, 0.3f, 0.9f);
       c.Set(static_cast<int>(hx + 10), static_cast<int>(hy + 1), a.ink);
-      c.Line(static_cast<int>(hx + 5), static_cast<int>(hy + 3), static_cast<int>(hx + 9), static_cast<int>(hy + 3), a.bone[4]);
+      c.Line(static_cast<int>(hx + 5), static_cast<int>(hy + 3), static_cast<int>(hx + 9),
+             static_cast<int>(hy + 3), a.bone[4]);
       break;
     case BeastLook::Head::Rat:
       ShadePolygon(c, {{hx - 1, hy - 2}, {hx + 9, hy + 3}, {hx - 1, hy + 5}}, body, 0.2f, 0.9f);
@@ -44,7 +49,8 @@ Canvas DrawBeast(const ArtRamps& a, const BeastLook& l) {
       break;
     case BeastLook::Head::Boar:
       ShadeEllipse(c, hx + 3, hy + 3, 5, 4, body, 0.2f, 0.9f);
-      ShadeRect(c, static_cast<int>(hx + 6), static_cast<int>(hy + 2), static_cast<int>(hx + 9), static_cast<int>(hy + 5), a.pink, 0.2f, 0.7f);
+      ShadeRect(c, static_cast<int>(hx + 6), static_cast<int>(hy + 2), static_cast<int>(hx + 9),
+                static_cast<int>(hy + 5), a.pink, 0.2f, 0.7f);
       ShadePolygon(c, {{hx, hy}, {hx + 1, hy - 4}, {hx + 3, hy}}, body, 0.3f, 0.8f);
       break;
     case BeastLook::Head::Hare:
@@ -74,7 +80,8 @@ Canvas DrawBeast(const ArtRamps& a, const BeastLook& l) {
   }
   if (l.tusks) {
     ShadeRod(c, {hx + 6, hy + 5}, {hx + 8, hy + 1}, 1.5f, a.bone, 0.4f, 1.0f);
-    if (l.head == BeastLook::Head::Mammoth) ShadeRod(c, {hx + 4, hy + 7}, {hx + 10, hy + 9}, 2, a.bone, 0.4f, 1.0f);
+    if (l.head == BeastLook::Head::Mammoth)
+      ShadeRod(c, {hx + 4, hy + 7}, {hx + 10, hy + 9}, 2, a.bone, 0.4f, 1.0f);
   }
   c.Set(static_cast<int>(hx + 3), static_cast<int>(hy), eye);
   c.Outline(a.ink);
@@ -89,12 +96,21 @@ Canvas DrawFlyer(const ArtRamps& a, const FlyerLook& l) {
   auto wingShape = [&](float dir) {
     switch (l.wings) {
       case FlyerLook::Wings::Bat:
-        ShadePolygon(c, {{cx, cy - 2}, {cx + dir * 14 * s, cy - 9 * s}, {cx + dir * 12 * s, cy + 1},
-                         {cx + dir * 8 * s, cy - 1}, {cx + dir * 5 * s, cy + 4}}, wing, 0.1f, 0.8f);
+        ShadePolygon(c,
+                     {{cx, cy - 2},
+                      {cx + dir * 14 * s, cy - 9 * s},
+                      {cx + dir * 12 * s, cy + 1},
+                      {cx + dir * 8 * s, cy - 1},
+                      {cx + dir * 5 * s, cy + 4}},
+                     wing, 0.1f, 0.8f);
         break;
       case FlyerLook::Wings::Bird:
-        ShadePolygon(c, {{cx - 2, cy - 2}, {cx + dir * 14 * s, cy - 11 * s}, {cx + dir * 13 * s, cy - 6 * s},
-                         {cx + dir * 9 * s, cy + 3}}, wing, 0.2f, 0.9f);
+        ShadePolygon(c,
+                     {{cx - 2, cy - 2},
+                      {cx + dir * 14 * s, cy - 11 * s},
+                      {cx + dir * 13 * s, cy - 6 * s},
+                      {cx + dir * 9 * s, cy + 3}},
+                     wing, 0.2f, 0.9f);
         break;
       case FlyerLook::Wings::Insect:
         ShadeEllipse(c, cx + dir * 6 * s, cy - 7 * s, 6 * s, 3.5f * s, wing, 0.4f, 1.0f);
@@ -117,15 +133,19 @@ Canvas DrawFlyer(const ArtRamps& a, const FlyerLook& l) {
     c.Set(static_cast<int>(hx + 2), static_cast<int>(hy + 2), a.bone[6]);
   }
   if (l.wings == FlyerLook::Wings::Insect) {
-    ShadePolygon(c, {{cx - 4, cy + 5}, {cx - 1, cy + 6}, {cx - 6, cy + 10}}, a.dark, 0.2f, 0.6f);  // sting
-    c.Line(static_cast<int>(hx), static_cast<int>(hy - 3), static_cast<int>(hx + 3), static_cast<int>(hy - 7), a.dark[1]);
+    ShadePolygon(c, {{cx - 4, cy + 5}, {cx - 1, cy + 6}, {cx - 6, cy + 10}}, a.dark, 0.2f,
+                 0.6f);  // sting
+    c.Line(static_cast<int>(hx), static_cast<int>(hy - 3), static_cast<int>(hx + 3),
+           static_cast<int>(hy - 7), a.dark[1]);
   }
   int16_t eye = l.eye >= 0 ? l.eye : a.ink;
   c.Set(static_cast<int>(hx + 1), static_cast<int>(hy), eye);
   c.Set(static_cast<int>(hx + 2), static_cast<int>(hy), eye);
   // Feet.
-  c.Line(static_cast<int>(cx - 1), static_cast<int>(cy + 7 * s), static_cast<int>(cx - 2), static_cast<int>(cy + 9 * s), a.dark[2]);
-  c.Line(static_cast<int>(cx + 2), static_cast<int>(cy + 7 * s), static_cast<int>(cx + 3), static_cast<int>(cy + 9 * s), a.dark[2]);
+  c.Line(static_cast<int>(cx - 1), static_cast<int>(cy + 7 * s), static_cast<int>(cx - 2),
+         static_cast<int>(cy + 9 * s), a.dark[2]);
+  c.Line(static_cast<int>(cx + 2), static_cast<int>(cy + 7 * s), static_cast<int>(cx + 3),
+         static_cast<int>(cy + 9 * s), a.dark[2]);
   wingShape(1);
   c.Outline(a.ink);
   return c;

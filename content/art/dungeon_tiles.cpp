@@ -16,22 +16,24 @@ const std::vector<std::string>& DungeonTileNames() {
   // 13..17, 19, 22..35 and 39; story figures and places at 18, 21, 38, 40..42, 44, 46, 49;
   // passages at 36, 37, 47, 48; floor everywhere else.
   static const std::vector<std::string> kNames = {
-      "CaveFlr.SPR",  "RuinFlr.SPR",  "TowrFlr.SPR", "DRock.SPR",    "Carpet.SPR",   // 1-5
-      "MineFlr.SPR",  "MossFlr.SPR",  "BoneFlr.SPR", "IceFlr.SPR",   "Planks.SPR",   // 6-10
-      "Rubble.SPR",   "SandFlr.SPR",  "CaveWall.SPR", "RuinWall.SPR", "TowrWall.SPR", // 11-15
-      "DarkWall.SPR", "MineWall.SPR", "ZodiacT.SPR", "IceWall.SPR",  "Grate.SPR",    // 16-20
-      "RobotT.SPR",   "Statue.SPR",   "Crystal.SPR", "Torch.SPR",    "Boulder.SPR",  // 21-25
-      "Stalag.SPR",   "DShelf.SPR",   "Chasm.SPR",   "Lava.SPR",     "Throne.SPR",   // 26-30
-      "Pillar.SPR",   "Bars.SPR",     "DWater.SPR",  "Coffin.SPR",   "Barrel.SPR",   // 31-35
-      "StairUp.SPR",  "StairDn.SPR",  "Mist.SPR",    "DRock.SPR",    "Aboo.SPR",     // 36-40
-      "Altar.SPR",    "DragonT.SPR",  "CaveFlr.SPR", "Rezmus.SPR",   "RuinFlr.SPR",  // 41-45
-      "ViiraT.SPR",   "DoorE.SPR",    "DoorW.SPR",   "Zodiac2T.SPR", "TowrFlr.SPR"}; // 46-50
+      "CaveFlr.SPR",  "RuinFlr.SPR",  "TowrFlr.SPR",  "DRock.SPR",    "Carpet.SPR",    // 1-5
+      "MineFlr.SPR",  "MossFlr.SPR",  "BoneFlr.SPR",  "IceFlr.SPR",   "Planks.SPR",    // 6-10
+      "Rubble.SPR",   "SandFlr.SPR",  "CaveWall.SPR", "RuinWall.SPR", "TowrWall.SPR",  // 11-15
+      "DarkWall.SPR", "MineWall.SPR", "ZodiacT.SPR",  "IceWall.SPR",  "Grate.SPR",     // 16-20
+      "RobotT.SPR",   "Statue.SPR",   "Crystal.SPR",  "Torch.SPR",    "Boulder.SPR",   // 21-25
+      "Stalag.SPR",   "DShelf.SPR",   "Chasm.SPR",    "Lava.SPR",     "Throne.SPR",    // 26-30
+      "Pillar.SPR",   "Bars.SPR",     "DWater.SPR",   "Coffin.SPR",   "Barrel.SPR",    // 31-35
+      "StairUp.SPR",  "StairDn.SPR",  "Mist.SPR",     "DRock.SPR",    "Aboo.SPR",      // 36-40
+      "Altar.SPR",    "DragonT.SPR",  "CaveFlr.SPR",  "Rezmus.SPR",   "RuinFlr.SPR",   // 41-45
+      "ViiraT.SPR",   "DoorE.SPR",    "DoorW.SPR",    "Zodiac2T.SPR", "TowrFlr.SPR"};  // 46-50
   return kNames;
 }
 
 namespace {
 
-Canvas Blank() { return Canvas(31, 31); }
+Canvas Blank() {
+  return Canvas(31, 31);
+}
 
 void Periodic(Canvas& c) {
   for (int i = 0; i < 31; ++i) {
@@ -82,7 +84,8 @@ Canvas CarpetFloor(const ArtRamps& a) {
     for (int x = 0; x < 31; ++x) {
       int u = x % 15, v = y % 15;
       int d = std::abs(u - 7) + std::abs(v - 7);
-      c.Set(x, y, d == 5 ? a.gold[4] : (d < 2 ? a.gold[3] : a.red.At(0.35f + 0.1f * ((x + y) % 2))));
+      c.Set(x, y,
+            d == 5 ? a.gold[4] : (d < 2 ? a.gold[3] : a.red.At(0.35f + 0.1f * ((x + y) % 2))));
     }
   return c;
 }
@@ -103,10 +106,12 @@ Canvas RockWall(const Ramp& rock, uint32_t seed) {
   Canvas c = Blank();
   c.Fill(rock[0]);
   for (int k = 0; k < 14; ++k) {
-    float x = static_cast<float>(Hash(k, 1, seed) % 30), y = static_cast<float>(Hash(k, 2, seed) % 30);
+    float x = static_cast<float>(Hash(k, 1, seed) % 30),
+          y = static_cast<float>(Hash(k, 2, seed) % 30);
     float r = 4 + static_cast<float>(Hash(k, 3, seed) % 4);
     for (float ox : {-30.0f, 0.0f, 30.0f})
-      for (float oy : {-30.0f, 0.0f, 30.0f}) ShadeEllipse(c, x + ox, y + oy, r, r * 0.8f, rock, 0.1f, 0.8f);
+      for (float oy : {-30.0f, 0.0f, 30.0f})
+        ShadeEllipse(c, x + ox, y + oy, r, r * 0.8f, rock, 0.1f, 0.8f);
   }
   Periodic(c);
   return c;
@@ -120,8 +125,10 @@ Canvas BlockWall(const ArtRamps& a, const Ramp& stone, int blockW, int blockH, b
       int u = (x % 30 + shift) % blockW, v = (y % 30) % blockH;
       float n = TileNoise(static_cast<float>(x), static_cast<float>(y), 131 + row);
       int16_t colour = stone.At(0.35f + 0.3f * n);
-      if (u == blockW - 1 || v == blockH - 1) colour = stone[0];
-      else if (u == 0 || v == 0) colour = stone[stone.Size() - 2];
+      if (u == blockW - 1 || v == blockH - 1)
+        colour = stone[0];
+      else if (u == 0 || v == 0)
+        colour = stone[stone.Size() - 2];
       c.Set(x, y, colour);
     }
   if (broken) {
@@ -210,16 +217,20 @@ Canvas Prop(const ArtRamps& a, const Canvas& floor, int kind) {
     case 5:  // a shelf of old books
       ShadeRect(p, 3, 2, 27, 29, a.wood, 0.1f, 0.5f);
       for (int y = 6; y < 28; y += 8)
-        for (int x = 5; x < 26; x += 2) ShadeRect(p, x, y, x + 1, y + 5, (x / 2) % 2 ? a.red : a.leather, 0.2f, 0.7f);
+        for (int x = 5; x < 26; x += 2)
+          ShadeRect(p, x, y, x + 1, y + 5, (x / 2) % 2 ? a.red : a.leather, 0.2f, 0.7f);
       break;
     case 6:  // chasm
       for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x) p.Set(x, y, a.night.At(0.1f * (1.0f - std::fabs(y - 15) / 15.0f)));
+        for (int x = 0; x < 31; ++x)
+          p.Set(x, y, a.night.At(0.1f * (1.0f - std::fabs(y - 15) / 15.0f)));
       break;
     case 7:  // lava
       for (int y = 0; y < 31; ++y)
         for (int x = 0; x < 31; ++x)
-          p.Set(x, y, a.fire.At(0.3f + 0.6f * TileNoise(static_cast<float>(x), static_cast<float>(y), 151)));
+          p.Set(x, y,
+                a.fire.At(0.3f +
+                          0.6f * TileNoise(static_cast<float>(x), static_cast<float>(y), 151)));
       break;
     case 8:  // throne
       ShadeRect(p, 8, 3, 22, 20, a.gold, 0.3f, 0.9f);
@@ -240,7 +251,9 @@ Canvas Prop(const ArtRamps& a, const Canvas& floor, int kind) {
     case 11:  // still black water
       for (int y = 0; y < 31; ++y)
         for (int x = 0; x < 31; ++x)
-          p.Set(x, y, a.water.At(0.05f + 0.2f * TileNoise(static_cast<float>(x), static_cast<float>(y), 161)));
+          p.Set(x, y,
+                a.water.At(0.05f +
+                           0.2f * TileNoise(static_cast<float>(x), static_cast<float>(y), 161)));
       break;
     case 12:  // coffin
       ShadePolygon(p, {{11, 2}, {19, 2}, {23, 9}, {20, 29}, {10, 29}, {7, 9}}, a.wood, 0.1f, 0.7f);
@@ -335,7 +348,7 @@ void AddDungeonTiles(ArtSet& art, const ArtRamps& a) {
   const char* props[] = {"Statue.SPR", "Crystal.SPR", "Torch.SPR",  "Boulder.SPR", "Stalag.SPR",
                          "DShelf.SPR", "Chasm.SPR",   "Lava.SPR",   "Throne.SPR",  "Pillar.SPR",
                          "Bars.SPR",   "DWater.SPR",  "Coffin.SPR", "Barrel.SPR"};
-  const Canvas* propFloors[] = {&ruins, &cave, &cave, &cave, &cave, &tower, &cave,
+  const Canvas* propFloors[] = {&ruins, &cave,   &cave,  &cave, &cave, &tower, &cave,
                                 &cave,  &carpet, &tower, &cave, &cave, &ruins, &cave};
   for (int k = 0; k < 14; ++k) put(props[k], Prop(a, *propFloors[k], k));
   put("StairUp.SPR", Stairs(a, true));

@@ -7,10 +7,11 @@
 
 namespace content::art {
 
-void Flames(Canvas& c, const Ramp& fire, float cx, float bottom, float height, float width, uint32_t seed) {
+void Flames(Canvas& c, const Ramp& fire, float cx, float bottom, float height, float width,
+            uint32_t seed) {
   for (int y = static_cast<int>(bottom - height); y <= static_cast<int>(bottom); ++y)
     for (int x = static_cast<int>(cx - width); x <= static_cast<int>(cx + width); ++x) {
-      float v = (bottom - y) / height;                      // 0 at the base, 1 at the top
+      float v = (bottom - y) / height;  // 0 at the base, 1 at the top
       float n = PeriodicNoise(x * 1.0f, y * 0.7f, 4, 32, seed);
       float half = width * (1.0f - v) * (0.6f + 0.7f * n);
       float d = std::fabs(x - cx);
@@ -24,7 +25,8 @@ void Burst(Canvas& c, const Ramp& ramp, float cx, float cy, float radius, int ra
   for (int k = 0; k < rays; ++k) {
     float ang = k * 6.2832f / rays;
     float len = radius * (k % 2 ? 0.6f : 1.0f);
-    ShadeRod(c, {cx, cy}, {cx + std::cos(ang) * len, cy + std::sin(ang) * len}, 2.0f, ramp, 0.5f, 1.0f);
+    ShadeRod(c, {cx, cy}, {cx + std::cos(ang) * len, cy + std::sin(ang) * len}, 2.0f, ramp, 0.5f,
+             1.0f);
   }
   ShadeEllipse(c, cx, cy, radius * 0.35f, radius * 0.35f, ramp, 0.6f, 1.0f);
 }
@@ -36,14 +38,16 @@ void Bolt(Canvas& c, const Ramp& ramp, Point from, Point to, uint32_t seed) {
     Point q{from.x + (to.x - from.x) * t + (k < 6 ? (Random01(k, 0, seed) - 0.5f) * 9 : 0),
             from.y + (to.y - from.y) * t};
     ShadeRod(c, p, q, 2.5f, ramp, 0.6f, 1.0f);
-    c.Line(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x), static_cast<int>(q.y), ramp[ramp.Size() - 1]);
+    c.Line(static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(q.x),
+           static_cast<int>(q.y), ramp[ramp.Size() - 1]);
     p = q;
   }
 }
 
 void Sparkles(Canvas& c, const Ramp& ramp, int count, uint32_t seed) {
   for (int k = 0; k < count; ++k) {
-    int x = 3 + static_cast<int>(Hash(k, 1, seed) % 25), y = 3 + static_cast<int>(Hash(k, 2, seed) % 25);
+    int x = 3 + static_cast<int>(Hash(k, 1, seed) % 25),
+        y = 3 + static_cast<int>(Hash(k, 2, seed) % 25);
     int16_t bright = ramp[ramp.Size() - 1], mid = ramp[ramp.Size() / 2];
     c.Set(x, y, bright);
     if (k % 2 == 0) {
@@ -67,15 +71,21 @@ void Swirl(Canvas& c, const Ramp& ramp, float cx, float cy, float radius, float 
     float t = static_cast<float>(k) / steps;
     float ang = t * turns * 6.2832f;
     float r = radius * (0.2f + 0.8f * t);
-    int x = static_cast<int>(cx + std::cos(ang) * r), y = static_cast<int>(cy + std::sin(ang) * r * 0.8f);
+    int x = static_cast<int>(cx + std::cos(ang) * r),
+        y = static_cast<int>(cy + std::sin(ang) * r * 0.8f);
     c.Set(x, y, ramp.At(0.4f + 0.6f * t));
     c.Set(x, y + 1, ramp.At(0.3f + 0.5f * t));
   }
 }
 
 void Rock(Canvas& c, const ArtRamps& a, float cx, float cy, float r) {
-  ShadePolygon(c, {{cx - r, cy}, {cx - r * 0.4f, cy - r}, {cx + r * 0.7f, cy - r * 0.8f}, {cx + r, cy + r * 0.2f},
-                   {cx + r * 0.3f, cy + r}, {cx - r * 0.7f, cy + r * 0.8f}},
+  ShadePolygon(c,
+               {{cx - r, cy},
+                {cx - r * 0.4f, cy - r},
+                {cx + r * 0.7f, cy - r * 0.8f},
+                {cx + r, cy + r * 0.2f},
+                {cx + r * 0.3f, cy + r},
+                {cx - r * 0.7f, cy + r * 0.8f}},
                a.rock, 0.2f, 1.0f);
 }
 
@@ -84,7 +94,8 @@ void Swoosh(Canvas& c, const Ramp& ramp, float cx, float cy, float radius, float
     float t = k / 60.0f;
     float ang = from + (to - from) * t;
     for (float w = 0; w < 1 + 3 * std::sin(t * 3.1416f); w += 0.5f) {
-      int x = static_cast<int>(cx + std::cos(ang) * (radius - w)), y = static_cast<int>(cy + std::sin(ang) * (radius - w));
+      int x = static_cast<int>(cx + std::cos(ang) * (radius - w)),
+          y = static_cast<int>(cy + std::sin(ang) * (radius - w));
       c.Set(x, y, ramp.At(0.5f + 0.5f * t - w * 0.08f));
     }
   }

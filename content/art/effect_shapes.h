@@ -6,7 +6,8 @@
 
 namespace content::art {
 
-void Flames(Canvas& c, const Ramp& fire, float cx, float bottom, float height, float width, uint32_t seed);
+void Flames(Canvas& c, const Ramp& fire, float cx, float bottom, float height, float width,
+            uint32_t seed);
 void Burst(Canvas& c, const Ramp& ramp, float cx, float cy, float radius, int rays);
 void Bolt(Canvas& c, const Ramp& ramp, Point from, Point to, uint32_t seed);
 void Sparkles(Canvas& c, const Ramp& ramp, int count, uint32_t seed);

@@ -109,7 +109,8 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
     for (int k = 0; k < shards; ++k) {
       float ang = -kPi / 2 + (k - shards / 2) * 0.35f;
       Point base{15 + (k - shards / 2) * 2.0f, 29};
-      Shard(c, a.ice, base, {base.x + std::cos(ang) * 16, base.y + std::sin(ang) * (s == "Ice" ? 20 : 26)}, 2.5f);
+      Shard(c, a.ice, base,
+            {base.x + std::cos(ang) * 16, base.y + std::sin(ang) * (s == "Ice" ? 20 : 26)}, 2.5f);
     }
     if (s == "Freeze") Sparkles(c, a.snow, 10, 4);
     return done();
@@ -187,7 +188,8 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
   }
   if (s == "Boost" || s == "Quicken") {
     const Ramp& r = s == "Boost" ? a.fire : a.gold;
-    for (int k = 0; k < 3; ++k) Shard(c, r, {7 + k * 8.0f, 28}, {7 + k * 8.0f, 4.0f + (k % 2) * 4}, 3.5f);
+    for (int k = 0; k < 3; ++k)
+      Shard(c, r, {7 + k * 8.0f, 28}, {7 + k * 8.0f, 4.0f + (k % 2) * 4}, 3.5f);
     if (s == "Quicken")
       for (int y = 6; y < 28; y += 5) c.Line(1, y, 6, y, a.gold[6]);
     return done();
@@ -268,9 +270,11 @@ Canvas EffectFigure(const ArtRamps& a, const std::string& s) {
   if (s == "Slash" || s == "SixStr") {
     int strokes = s == "Slash" ? 1 : 6;
     for (int k = 0; k < strokes; ++k) {
-      float dx = strokes == 1 ? 0 : (k % 3 - 1) * 8.0f, dy = strokes == 1 ? 0 : (k / 3 - 0.5f) * 12.0f;
+      float dx = strokes == 1 ? 0 : (k % 3 - 1) * 8.0f,
+            dy = strokes == 1 ? 0 : (k / 3 - 0.5f) * 12.0f;
       Shard(c, a.snow, {4 + dx + (strokes == 1 ? 0 : 8), 26 + dy - (strokes == 1 ? 0 : 8)},
-            {26 + dx - (strokes == 1 ? 0 : 8), 4 + dy + (strokes == 1 ? 0 : 8)}, strokes == 1 ? 2.5f : 1.2f);
+            {26 + dx - (strokes == 1 ? 0 : 8), 4 + dy + (strokes == 1 ? 0 : 8)},
+            strokes == 1 ? 2.5f : 1.2f);
     }
     return done();
   }

@@ -18,7 +18,9 @@ FigureLook Humanoid(const Ramp& skin, const Ramp& tunic, Weapon weapon) {
   return l;
 }
 
-Canvas Side(const ArtRamps& a, const FigureLook& l) { return DrawFigure(a, l, View::Right); }
+Canvas Side(const ArtRamps& a, const FigureLook& l) {
+  return DrawFigure(a, l, View::Right);
+}
 
 Canvas Skeleton(const ArtRamps& a, bool lich) {
   FigureLook l = Humanoid(a.bone, lich ? a.purple : a.bone, lich ? Weapon::Staff : Weapon::Sword);
@@ -50,8 +52,11 @@ Canvas EnemyFigure(const ArtRamps& a, const std::string& s) {
   using H = BeastLook::Head;
   if (s == "Slime") return DrawBlob(a, a.lime, false);
   if (s == "IceSlime") return DrawBlob(a, a.ice, true);
-  if (s == "GiantRat") return DrawBeast(a, {&a.wood, &a.leather, 10, 5, 4, H::Rat, false, false, false, nullptr, true});
-  if (s == "Rat") return DrawBeast(a, {&a.stone, &a.bone, 8, 4, 3, H::Rat, false, false, false, nullptr, true});
+  if (s == "GiantRat")
+    return DrawBeast(a,
+                     {&a.wood, &a.leather, 10, 5, 4, H::Rat, false, false, false, nullptr, true});
+  if (s == "Rat")
+    return DrawBeast(a, {&a.stone, &a.bone, 8, 4, 3, H::Rat, false, false, false, nullptr, true});
   if (s == "Wolf") return DrawBeast(a, {&a.stone, &a.bone, 10, 5, 6, H::Wolf});
   if (s == "SnowWolf") {
     BeastLook l{&a.snow, &a.snow, 10, 5, 6, H::Wolf};
@@ -80,7 +85,8 @@ Canvas EnemyFigure(const ArtRamps& a, const std::string& s) {
     return DrawBeast(a, l);
   }
   if (s == "Bee") return DrawFlyer(a, {&a.gold, &a.ice, FlyerLook::Wings::Insect, 0.9f, true});
-  if (s == "Vulture") return DrawFlyer(a, {&a.dark, &a.leather, FlyerLook::Wings::Bird, 1.0f, false, true});
+  if (s == "Vulture")
+    return DrawFlyer(a, {&a.dark, &a.leather, FlyerLook::Wings::Bird, 1.0f, false, true});
   if (s == "FrostBat") {
     FlyerLook l{&a.ice, &a.blue, FlyerLook::Wings::Bat, 0.9f};
     l.eye = a.snow[7];
@@ -270,7 +276,8 @@ Canvas EnemyFigure(const ArtRamps& a, const std::string& s) {
     Canvas c = Side(a, l);
     // Stars on the cloak.
     for (int k = 0; k < 10; ++k) {
-      int x = 8 + static_cast<int>(Hash(k, 1, 7) % 16), y = 9 + static_cast<int>(Hash(k, 2, 7) % 20);
+      int x = 8 + static_cast<int>(Hash(k, 1, 7) % 16),
+          y = 9 + static_cast<int>(Hash(k, 2, 7) % 20);
       if (c.Opaque(x, y) && c.At(x, y) != a.ink) c.Set(x, y, a.gold[6]);
     }
     return c;

@@ -11,12 +11,12 @@ namespace content::art {
 namespace {
 
 struct Frame {
-  bool side;   // seen from the right-hand side, facing right
-  int cx;      // the middle of the body
-  int top;     // the top of the head
-  int headCy;  // the middle of the head
-  int neck;    // where the torso starts
-  int hip;     // where the legs start
+  bool side;     // seen from the right-hand side, facing right
+  int cx;        // the middle of the body
+  int top;       // the top of the head
+  int headCy;    // the middle of the head
+  int neck;      // where the torso starts
+  int hip;       // where the legs start
   int shoulder;  // half the shoulder width
   int hipHalf;
   float armThick;
@@ -43,8 +43,11 @@ void DrawLegs(Canvas& c, const ArtRamps& a, const FigureLook& look, const Frame&
   const Ramp& boots = look.boots ? *look.boots : a.leather;
   if (look.body == Body::Floating) {
     // A wisp instead of legs.
-    ShadePolygon(c, {{f.cx - f.hipHalf - 1.0f, f.hip + 0.0f}, {f.cx + f.hipHalf + 2.0f, f.hip + 0.0f},
-                     {f.cx + 2.0f, 27.0f}, {f.cx - 3.0f, 30.0f}},
+    ShadePolygon(c,
+                 {{f.cx - f.hipHalf - 1.0f, f.hip + 0.0f},
+                  {f.cx + f.hipHalf + 2.0f, f.hip + 0.0f},
+                  {f.cx + 2.0f, 27.0f},
+                  {f.cx - 3.0f, 30.0f}},
                  *look.tunic, 0.15f, 0.75f);
     return;
   }
@@ -67,7 +70,8 @@ void DrawCentaurBody(Canvas& c, const ArtRamps& a, const FigureLook& look, const
     ShadeRod(c, {4.0f, 19.0f}, {2.0f, 26.0f}, 2.0f, *look.hair, 0.1f, 0.6f);  // tail
     for (float x : {7.0f, 10.0f, 20.0f, 23.0f})
       ShadeRod(c, {x, 22.0f}, {x + (x > 15 ? 1.0f : -1.0f), 29.0f}, 2.5f, horse, 0.1f, 0.6f);
-    for (float x : {6.0f, 9.0f, 21.0f, 24.0f}) c.FillRect(static_cast<int>(x), 29, static_cast<int>(x) + 2, 30, a.dark[1]);
+    for (float x : {6.0f, 9.0f, 21.0f, 24.0f})
+      c.FillRect(static_cast<int>(x), 29, static_cast<int>(x) + 2, 30, a.dark[1]);
     ShadeEllipse(c, 14.5f, 20.5f, 10.5f, 4.5f, horse, 0.15f, 0.9f);
   } else {
     ShadeEllipse(c, 15, 21, 7.5f, 5, horse, 0.15f, 0.9f);
@@ -82,11 +86,13 @@ void DrawTorso(Canvas& c, const FigureLook& look, const Frame& f) {
   float x0 = f.cx - f.shoulder, x1 = f.cx + f.shoulder + 1.0f;
   float h0 = f.cx - f.hipHalf - 0.5f, h1 = f.cx + f.hipHalf + 1.5f;
   if (look.robe) {
-    ShadePolygon(c, {{x0, f.neck + 0.0f}, {x1, f.neck + 0.0f}, {x1 + 3.0f, 30.0f}, {x0 - 3.0f, 30.0f}},
+    ShadePolygon(c,
+                 {{x0, f.neck + 0.0f}, {x1, f.neck + 0.0f}, {x1 + 3.0f, 30.0f}, {x0 - 3.0f, 30.0f}},
                  *look.tunic, 0.1f, 0.9f);
     return;
   }
-  ShadePolygon(c, {{x0, f.neck + 0.0f}, {x1, f.neck + 0.0f}, {h1, f.hip + 1.0f}, {h0, f.hip + 1.0f}},
+  ShadePolygon(c,
+               {{x0, f.neck + 0.0f}, {x1, f.neck + 0.0f}, {h1, f.hip + 1.0f}, {h0, f.hip + 1.0f}},
                *look.tunic, 0.1f, 0.9f);
 }
 
@@ -106,14 +112,15 @@ void DrawHead(Canvas& c, const ArtRamps& a, const FigureLook& look, const Frame&
   bool longHair = look.hairStyle == Hair::Long;
   if (longHair) {
     float back = f.side ? hx - 2.0f : hx;
-    ShadeRect(c, static_cast<int>(back - 3.5f), f.headCy, static_cast<int>(back + (f.side ? 1.5f : 3.5f)),
-              f.neck + 5, hair, 0.1f, 0.6f);
+    ShadeRect(c, static_cast<int>(back - 3.5f), f.headCy,
+              static_cast<int>(back + (f.side ? 1.5f : 3.5f)), f.neck + 5, hair, 0.1f, 0.6f);
   }
   if (look.headgear == Headgear::Hood || look.headgear == Headgear::Veil ||
       look.headgear == Headgear::Mask) {
     ShadeEllipse(c, hx - (f.side ? 0.5f : 0.0f), hy - 0.5f, 4.8f, 5.0f, gear, 0.1f, 0.85f);
     if (look.headgear == Headgear::Veil)
-      ShadeRect(c, static_cast<int>(hx - 4.5f), f.headCy, static_cast<int>(hx + 4.0f), f.neck + 4, gear, 0.1f, 0.7f);
+      ShadeRect(c, static_cast<int>(hx - 4.5f), f.headCy, static_cast<int>(hx + 4.0f), f.neck + 4,
+                gear, 0.1f, 0.7f);
   }
   ShadeEllipse(c, hx, hy, 3.6f, 4.1f, skin, 0.2f, 1.0f);
   // Hair.
@@ -122,7 +129,8 @@ void DrawHead(Canvas& c, const ArtRamps& a, const FigureLook& look, const Frame&
     case Hair::Long:
       for (int y = f.top; y <= f.top + 2; ++y)
         for (int x = static_cast<int>(hx - 4); x <= static_cast<int>(hx + 4); ++x)
-          if (c.At(x, y) != kClear && (y < f.top + 2 || x < hx - 2 || (!f.side && x > hx + 1.5f) || (f.side && x < hx)))
+          if (c.At(x, y) != kClear &&
+              (y < f.top + 2 || x < hx - 2 || (!f.side && x > hx + 1.5f) || (f.side && x < hx)))
             c.Set(x, y, hair.At(0.35f + 0.4f * (y == f.top)));
       if (f.side)
         for (int y = f.top + 1; y <= f.top + 5; ++y) {
@@ -171,15 +179,20 @@ void DrawHead(Canvas& c, const ArtRamps& a, const FigureLook& look, const Frame&
     case Headgear::HornedHelmet:
       ShadeEllipse(c, hx, f.top + 2.5f, 4.3f, 3.5f, gear, 0.2f, 1.0f);
       c.FillRect(left, f.top + 3, right, f.top + 3, gear[1]);
-      if (!f.side) c.FillRect(static_cast<int>(hx), f.top + 3, static_cast<int>(hx), f.headCy + 1, gear[4]);
+      if (!f.side)
+        c.FillRect(static_cast<int>(hx), f.top + 3, static_cast<int>(hx), f.headCy + 1, gear[4]);
       if (look.headgear == Headgear::HornedHelmet) {
         ShadeRod(c, {hx - 4.0f, f.top + 2.0f}, {hx - 6.0f, f.top - 2.0f}, 2.0f, a.bone, 0.3f, 1.0f);
-        if (!f.side) ShadeRod(c, {hx + 4.0f, f.top + 2.0f}, {hx + 6.0f, f.top - 2.0f}, 2.0f, a.bone, 0.3f, 1.0f);
+        if (!f.side)
+          ShadeRod(c, {hx + 4.0f, f.top + 2.0f}, {hx + 6.0f, f.top - 2.0f}, 2.0f, a.bone, 0.3f,
+                   1.0f);
       }
       break;
     case Headgear::PointedHat: {
       float lean = f.side ? -3.0f : 2.0f;
-      ShadePolygon(c, {{hx + lean, f.top - 7.0f}, {hx + 4.0f, f.top + 1.5f}, {hx - 4.0f, f.top + 1.5f}}, gear, 0.15f, 0.95f);
+      ShadePolygon(
+          c, {{hx + lean, f.top - 7.0f}, {hx + 4.0f, f.top + 1.5f}, {hx - 4.0f, f.top + 1.5f}},
+          gear, 0.15f, 0.95f);
       ShadeRect(c, left - 2, f.top + 1, right + 2, f.top + 2, gear, 0.1f, 0.6f);
       break;
     }
@@ -200,8 +213,10 @@ void DrawHead(Canvas& c, const ArtRamps& a, const FigureLook& look, const Frame&
         if (f.side && side > 0) break;
         float bx = hx + side * 2.5f;
         ShadeRod(c, {bx, f.top + 1.0f}, {bx + side * 4.0f, f.top - 5.0f}, 1.5f, a.bone, 0.3f, 0.9f);
-        ShadeRod(c, {bx + side * 2.0f, f.top - 2.0f}, {bx + side * 1.0f, f.top - 6.0f}, 1.2f, a.bone, 0.3f, 0.9f);
-        ShadeRod(c, {bx + side * 4.0f, f.top - 5.0f}, {bx + side * 6.0f, f.top - 6.0f}, 1.2f, a.bone, 0.3f, 0.9f);
+        ShadeRod(c, {bx + side * 2.0f, f.top - 2.0f}, {bx + side * 1.0f, f.top - 6.0f}, 1.2f,
+                 a.bone, 0.3f, 0.9f);
+        ShadeRod(c, {bx + side * 4.0f, f.top - 5.0f}, {bx + side * 6.0f, f.top - 6.0f}, 1.2f,
+                 a.bone, 0.3f, 0.9f);
       }
       break;
     case Headgear::Turban:
@@ -232,14 +247,18 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
 
   // Behind the body: the cape and the far arm.
   if (l.cape)
-    ShadePolygon(c, {{f.cx - f.shoulder - 0.5f, f.neck + 0.0f}, {f.cx + f.shoulder + 1.5f, f.neck + 0.0f},
-                     {f.cx + f.shoulder + 3.0f - (side ? 5.0f : 0.0f), 29.0f},
-                     {f.cx - f.shoulder - 2.0f - (side ? 2.0f : 0.0f), 29.0f}},
+    ShadePolygon(c,
+                 {{f.cx - f.shoulder - 0.5f, f.neck + 0.0f},
+                  {f.cx + f.shoulder + 1.5f, f.neck + 0.0f},
+                  {f.cx + f.shoulder + 3.0f - (side ? 5.0f : 0.0f), 29.0f},
+                  {f.cx - f.shoulder - 2.0f - (side ? 2.0f : 0.0f), 29.0f}},
                  *l.cape, 0.05f, 0.6f);
   const bool archer = l.weapon == Weapon::Bow;
   if (archer) {
-    if (side) DrawQuiver(c, a, {f.cx - 4.5f, f.neck - 2.5f}, {f.cx - 0.5f, f.hip - 1.0f});
-    else DrawQuiver(c, a, {f.cx + f.shoulder + 2.0f, f.neck - 2.5f}, {f.cx + 1.0f, f.hip - 1.0f});
+    if (side)
+      DrawQuiver(c, a, {f.cx - 4.5f, f.neck - 2.5f}, {f.cx - 0.5f, f.hip - 1.0f});
+    else
+      DrawQuiver(c, a, {f.cx + f.shoulder + 2.0f, f.neck - 2.5f}, {f.cx + 1.0f, f.hip - 1.0f});
   }
   Point handR, handL;  // the figure's weapon hand and its other hand
   if (side) {
@@ -249,7 +268,8 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
     handR = {f.cx + 4.5f, f.hip - 2.0f};
   } else {
     // An archer holds the bow out from the body, clear of the cloak.
-    handR = archer ? Point{f.cx - f.shoulder - 5.0f, f.hip - 1.0f} : Point{f.cx - f.shoulder - 1.0f, f.hip + 1.0f};
+    handR = archer ? Point{f.cx - f.shoulder - 5.0f, f.hip - 1.0f}
+                   : Point{f.cx - f.shoulder - 1.0f, f.hip + 1.0f};
     handL = {f.cx + f.shoulder + 2.0f, f.hip + 1.0f};
   }
 
@@ -294,7 +314,8 @@ Canvas DrawFigure(const ArtRamps& a, const FigureLook& look, View view) {
     for (int y = 0; y < 31; ++y)
       for (int x = 0; x < 31; ++x)
         if (bow.Opaque(x, y) && (!side || !c.Opaque(x, y))) c.Set(x, y, bow.At(x, y));
-    if (!side) ShadeEllipse(c, handR.x, handR.y + 0.5f, 1.2f, 1.2f, skin, 0.3f, 0.9f);  // on the grip
+    if (!side)
+      ShadeEllipse(c, handR.x, handR.y + 0.5f, 1.2f, 1.2f, skin, 0.3f, 0.9f);  // on the grip
   }
   return c;
 }

@@ -11,11 +11,38 @@ namespace content::art {
 enum class View { Front, Right, Left };
 
 enum class Headgear {
-  None, Hood, Helmet, PointedHat, HornedHelmet, Crown, Headband, Antlers, Mask, Veil, Turban, Horns
+  None,
+  Hood,
+  Helmet,
+  PointedHat,
+  HornedHelmet,
+  Crown,
+  Headband,
+  Antlers,
+  Mask,
+  Veil,
+  Turban,
+  Horns
 };
 enum class Hair { None, Short, Long, Bald, Tonsure };
-enum class Weapon { None, Sword, WoodSword, Axe, Spear, Staff, Bow, Mace, Claws, Wand, Dagger,
-                    Club, Scimitar, Fork, IceWand, SerpentStaff };
+enum class Weapon {
+  None,
+  Sword,
+  WoodSword,
+  Axe,
+  Spear,
+  Staff,
+  Bow,
+  Mace,
+  Claws,
+  Wand,
+  Dagger,
+  Club,
+  Scimitar,
+  Fork,
+  IceWand,
+  SerpentStaff
+};
 enum class Body { Human, Centaur, Floating };
 
 struct FigureLook {

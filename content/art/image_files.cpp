@@ -41,9 +41,13 @@ Bytes Block(const Canvas& picture, bool mask) {
 
 }  // namespace
 
-Bytes SpriteBlockFile(const Canvas& picture) { return Block(picture, false); }
+Bytes SpriteBlockFile(const Canvas& picture) {
+  return Block(picture, false);
+}
 
-Bytes MaskFile(const Canvas& picture) { return Block(picture, true); }
+Bytes MaskFile(const Canvas& picture) {
+  return Block(picture, true);
+}
 
 Bytes ScreenPictureFile(const Canvas& screen) {
   if (screen.Width() != kScreenWidth || screen.Height() != kScreenHeight)
@@ -74,7 +78,8 @@ Bytes PaletteFile(const PaletteData& palette) {
 
 void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -47,13 +47,15 @@ Canvas DrawSandWorm(const ArtRamps& a) {
     float t = k / 6.0f;
     float x = 8 + 8 * t + 3 * std::sin(t * 3.0f), y = 28 - 22 * t;
     ShadeEllipse(c, x, y, 6 - t * 1.5f, 4, a.sand, 0.15f, 0.85f);
-    c.Line(static_cast<int>(x - 4), static_cast<int>(y), static_cast<int>(x + 4), static_cast<int>(y), a.sand[2]);
+    c.Line(static_cast<int>(x - 4), static_cast<int>(y), static_cast<int>(x + 4),
+           static_cast<int>(y), a.sand[2]);
   }
   ShadeEllipse(c, 18, 6, 5, 4.5f, a.roof, 0.1f, 0.6f);  // the ringed mouth
   ShadeEllipse(c, 18.5f, 6, 3, 2.5f, a.dark, 0.0f, 0.3f);
   for (int k = 0; k < 8; ++k) {
     float ang = k * 0.785f;
-    c.Set(static_cast<int>(18.5f + std::cos(ang) * 3.5f), static_cast<int>(6 + std::sin(ang) * 3), a.bone[6]);
+    c.Set(static_cast<int>(18.5f + std::cos(ang) * 3.5f), static_cast<int>(6 + std::sin(ang) * 3),
+          a.bone[6]);
   }
   ShadeEllipse(c, 9, 29, 8, 2, a.sand, 0.3f, 0.7f);  // the dune it rises from
   c.Outline(a.ink);
@@ -64,7 +66,7 @@ Canvas DrawScorpion(const ArtRamps& a) {
   Canvas c(31, 31);
   for (int k = 0; k < 5; ++k)
     ShadeEllipse(c, 8 - k * 0.8f, 22 - k * 3.5f, 2.8f, 2.4f, a.red, 0.2f, 0.9f);  // the tail
-  ShadePolygon(c, {{6, 6}, {12, 4}, {9, 9}}, a.red, 0.3f, 1.0f);                   // the sting
+  ShadePolygon(c, {{6, 6}, {12, 4}, {9, 9}}, a.red, 0.3f, 1.0f);                  // the sting
   for (int leg = 0; leg < 3; ++leg) {
     float x = 11 + leg * 4;
     c.Line(static_cast<int>(x), 25, static_cast<int>(x - 2), 29, a.red[1]);
@@ -101,7 +103,9 @@ Canvas DrawSpider(const ArtRamps& a) {
 Canvas DrawGhost(const ArtRamps& a) {
   Canvas c(31, 31);
   ShadeEllipse(c, 15, 11, 9, 9, a.snow, 0.3f, 1.0f);
-  ShadePolygon(c, {{6, 11}, {24, 11}, {26, 26}, {22, 23}, {19, 28}, {15, 24}, {11, 28}, {8, 23}, {4, 27}}, a.snow, 0.2f, 0.9f);
+  ShadePolygon(
+      c, {{6, 11}, {24, 11}, {26, 26}, {22, 23}, {19, 28}, {15, 24}, {11, 28}, {8, 23}, {4, 27}},
+      a.snow, 0.2f, 0.9f);
   ShadeRod(c, {8, 14}, {3, 19}, 3, a.snow, 0.3f, 0.9f);
   ShadeRod(c, {22, 14}, {27, 18}, 3, a.snow, 0.3f, 0.9f);
   c.FillEllipse(12, 10, 1.5f, 2, a.ink);
@@ -154,7 +158,8 @@ Canvas DrawDragon(const ArtRamps& a, const Ramp& scales, bool big) {
   Canvas c(31, 31);
   // Wings spread behind, a long neck, the head facing right, breathing a wisp of smoke.
   ShadePolygon(c, {{12, 14}, {1, 1}, {5, 10}, {2, 12}, {9, 18}}, big ? a.roof : a.teal, 0.1f, 0.8f);
-  ShadePolygon(c, {{13, 13}, {16, 0}, {18, 6}, {22, 4}, {17, 16}}, big ? a.roof : a.teal, 0.2f, 0.9f);
+  ShadePolygon(c, {{13, 13}, {16, 0}, {18, 6}, {22, 4}, {17, 16}}, big ? a.roof : a.teal, 0.2f,
+               0.9f);
   ShadePolygon(c, {{2, 28}, {8, 22}, {10, 26}, {0, 30}}, scales, 0.1f, 0.6f);  // tail
   ShadeEllipse(c, 12, 23, 8, 6, scales, 0.15f, 0.9f);
   ShadeEllipse(c, 13, 25, 5, 3.5f, a.sand, 0.3f, 0.9f);

@@ -10,7 +10,8 @@ namespace content::art {
 namespace {
 
 void AddOnce(std::vector<std::string>& list, const std::string& name) {
-  if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end())
+    list.push_back(name);
 }
 
 std::string Trimmed(std::string text) {

@@ -19,9 +19,13 @@ float Random01(int x, int y, uint32_t seed) {
 
 namespace {
 
-int Wrap(int value, int period) { return ((value % period) + period) % period; }
+int Wrap(int value, int period) {
+  return ((value % period) + period) % period;
+}
 
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float Smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
 
 }  // namespace
 

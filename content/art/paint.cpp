@@ -10,7 +10,8 @@ namespace content::art {
 void ShadeEllipse(Canvas& c, float cx, float cy, float rx, float ry, const Ramp& ramp, float lo,
                   float hi) {
   if (rx <= 0 || ry <= 0) return;
-  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
+  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
+       ++y)
     for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
          ++x) {
       float nx = (x - cx) / rx, ny = (y - cy) / ry;

@@ -97,14 +97,20 @@ GamePalette BuildGamePalette() {
 
   // Text ramps. The selected entries (30) and the rewards (27) share the entries 30, 27, ..., 6:
   // pale gold at the top of a glyph down to deep amber.
-  b.FixTextRamp(30, 9, {{0.0f, {63, 63, 44}}, {0.4f, {63, 50, 14}}, {0.8f, {52, 30, 2}},
-                        {1.0f, {40, 20, 0}}});
+  b.FixTextRamp(
+      30, 9,
+      {{0.0f, {63, 63, 44}}, {0.4f, {63, 50, 14}}, {0.8f, {52, 30, 2}}, {1.0f, {40, 20, 0}}});
   // Headers (29) and the health word "BD" (20) share 29, 26, ..., 2 and 255: fire turning red.
-  b.FixTextRamp(29, 11, {{0.0f, {63, 62, 48}}, {0.2f, {63, 44, 18}}, {0.3f, {63, 28, 14}},
-                         {0.7f, {50, 10, 8}}, {1.0f, {34, 2, 2}}});
+  b.FixTextRamp(29, 11,
+                {{0.0f, {63, 62, 48}},
+                 {0.2f, {63, 44, 18}},
+                 {0.3f, {63, 28, 14}},
+                 {0.7f, {50, 10, 8}},
+                 {1.0f, {34, 2, 2}}});
   // The frame rings 38..47 grow from dark bronze to bright gold; "AV" (50) runs through them.
-  b.FixTextRamp(50, 7, {{0.0f, {63, 63, 34}}, {0.2f, {63, 54, 24}}, {0.6f, {40, 26, 6}},
-                        {1.0f, {18, 10, 2}}});
+  b.FixTextRamp(
+      50, 7,
+      {{0.0f, {63, 63, 34}}, {0.2f, {63, 54, 24}}, {0.6f, {40, 26, 6}}, {1.0f, {18, 10, 2}}});
   for (int ring = 0; ring < 10; ++ring) {
     float t = ring / 9.0f;
     b.Fix(static_cast<uint8_t>(kFrameFirst + ring),

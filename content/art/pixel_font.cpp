@@ -93,8 +93,8 @@ void DrawPixelText(Canvas& c, int x, int y, std::string_view text, int scale, in
     for (int r = 0; r < kGlyphHeight; ++r)
       for (int k = 0; k < kGlyphWidth; ++k)
         if (rows[r] & (1 << (kGlyphWidth - 1 - k)))
-          c.FillRect(x + k * scale, y + r * scale, x + (k + 1) * scale - 1,
-                     y + (r + 1) * scale - 1, colour);
+          c.FillRect(x + k * scale, y + r * scale, x + (k + 1) * scale - 1, y + (r + 1) * scale - 1,
+                     colour);
     x += (kGlyphWidth + 1) * scale;
   }
 }

@@ -8,7 +8,9 @@ namespace content::art {
 
 namespace {
 
-bool Snowy(Ground g) { return g == Ground::Snow; }
+bool Snowy(Ground g) {
+  return g == Ground::Snow;
+}
 
 const Ramp& WallFor(const ArtRamps& a, Ground g) {
   return g == Ground::Desert ? a.sand : (g == Ground::Snow ? a.stone : a.leather);

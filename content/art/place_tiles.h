@@ -8,9 +8,9 @@
 
 namespace content::art {
 
-Canvas TownTile(const ArtRamps& a, Ground ground);     // a walled town with towers
-Canvas VillageTile(const ArtRamps& a, Ground ground);  // a cluster of houses round a hall
-Canvas HamletTile(const ArtRamps& a, Ground ground);   // two cottages by a well
+Canvas TownTile(const ArtRamps& a, Ground ground);              // a walled town with towers
+Canvas VillageTile(const ArtRamps& a, Ground ground);           // a cluster of houses round a hall
+Canvas HamletTile(const ArtRamps& a, Ground ground);            // two cottages by a well
 Canvas ManorTile(const ArtRamps& a, Ground ground, int style);  // style 0..2
 Canvas ZorvCastleTile(const ArtRamps& a);
 Canvas HarbourTile(const ArtRamps& a, Ground ground);

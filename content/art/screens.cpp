@@ -46,12 +46,14 @@ void NightSky(Canvas& c, const ArtRamps& a, int horizon, uint32_t seed) {
       c.Set(x, y, a.night.At(level));
     }
   for (int k = 0; k < 140; ++k) {
-    int x = static_cast<int>(Hash(k, 1, seed) % kScreenWidth), y = static_cast<int>(Hash(k, 2, seed) % horizon);
+    int x = static_cast<int>(Hash(k, 1, seed) % kScreenWidth),
+        y = static_cast<int>(Hash(k, 2, seed) % horizon);
     c.Set(x, y, k % 7 == 0 ? a.gold[6] : a.snow[4 + k % 4]);
   }
 }
 
-void Hills(Canvas& c, const Ramp& ramp, int base, float amplitude, float wave, uint32_t seed, float lo, float hi) {
+void Hills(Canvas& c, const Ramp& ramp, int base, float amplitude, float wave, uint32_t seed,
+           float lo, float hi) {
   for (int x = 0; x < kScreenWidth; ++x) {
     float h = base - amplitude * (0.5f + 0.5f * std::sin(x * wave + seed)) -
               amplitude * 0.4f * PeriodicNoise(static_cast<float>(x), 0, 16, 320, seed);
@@ -70,7 +72,8 @@ PaletteData Tinted(const PaletteData& base, float r, float g, float b) {
   return p;
 }
 
-void Centered(Canvas& c, int y, const char* text, int scale, const Ramp& ramp, int16_t rim, int16_t shadow) {
+void Centered(Canvas& c, int y, const char* text, int scale, const Ramp& ramp, int16_t rim,
+              int16_t shadow) {
   BigText(c, (kScreenWidth - TextWidth(text, scale)) / 2, y, text, scale, ramp, rim, shadow);
 }
 
@@ -81,8 +84,10 @@ PaletteScreen LogoScreen(const GamePalette& game) {
   Canvas c(kScreenWidth, kScreenHeight, 0);
   // A crest: a shield with a star, crossed by an axe and a staff.
   Canvas crest(kScreenWidth, kScreenHeight);
-  ShadePolygon(crest, {{160, 28}, {200, 40}, {196, 96}, {160, 124}, {124, 96}, {120, 40}}, a.blue, 0.15f, 0.95f);
-  ShadePolygon(crest, {{160, 36}, {192, 46}, {188, 92}, {160, 114}, {132, 92}, {128, 46}}, a.night, 0.2f, 0.8f);
+  ShadePolygon(crest, {{160, 28}, {200, 40}, {196, 96}, {160, 124}, {124, 96}, {120, 40}}, a.blue,
+               0.15f, 0.95f);
+  ShadePolygon(crest, {{160, 36}, {192, 46}, {188, 92}, {160, 114}, {132, 92}, {128, 46}}, a.night,
+               0.2f, 0.8f);
   Burst(crest, a.gold, 160, 72, 24, 16);
   ShadeRod(crest, {112, 122}, {206, 30}, 4, a.wood, 0.2f, 0.9f);
   ShadeRod(crest, {208, 122}, {114, 30}, 4, a.wood, 0.2f, 0.9f);
@@ -115,11 +120,16 @@ Canvas TitleScreen(const ArtRamps& a) {
   Canvas castle(kScreenWidth, kScreenHeight);
   ShadeRect(castle, 196 + dx, 110 + dy, 290 + dx, 160 + dy, a.stone, 0.05f, 0.35f);
   ShadeRect(castle, 226 + dx, 78 + dy, 260 + dx, 112 + dy, a.stone, 0.05f, 0.4f);
-  for (int x : {190 + dx, 284 + dx}) ShadeRect(castle, x - 8, 90 + dy, x + 8, 160 + dy, a.stone, 0.05f, 0.35f);
   for (int x : {190 + dx, 284 + dx})
-    ShadePolygon(castle, {{x + 0.0f, 72.0f + dy}, {x + 10.0f, 92.0f + dy}, {x - 10.0f, 92.0f + dy}}, a.roof, 0.05f, 0.4f);
-  ShadePolygon(castle, {{243.0f + dx, 52.0f + dy}, {264.0f + dx, 80.0f + dy}, {222.0f + dx, 80.0f + dy}}, a.roof, 0.05f, 0.45f);
-  for (int x = 196; x <= 290; x += 8) castle.FillRect(x + dx, 106 + dy, x + 4 + dx, 109 + dy, a.stone[1]);
+    ShadeRect(castle, x - 8, 90 + dy, x + 8, 160 + dy, a.stone, 0.05f, 0.35f);
+  for (int x : {190 + dx, 284 + dx})
+    ShadePolygon(castle, {{x + 0.0f, 72.0f + dy}, {x + 10.0f, 92.0f + dy}, {x - 10.0f, 92.0f + dy}},
+                 a.roof, 0.05f, 0.4f);
+  ShadePolygon(castle,
+               {{243.0f + dx, 52.0f + dy}, {264.0f + dx, 80.0f + dy}, {222.0f + dx, 80.0f + dy}},
+               a.roof, 0.05f, 0.45f);
+  for (int x = 196; x <= 290; x += 8)
+    castle.FillRect(x + dx, 106 + dy, x + 4 + dx, 109 + dy, a.stone[1]);
   castle.Outline(a.ink);
   c.Blit(castle, 0, 0);
   for (int k = 0; k < 9; ++k) {
@@ -154,7 +164,9 @@ Canvas TreasureScreen(const ArtRamps& a) {
     }
   for (int y = 140; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      c.Set(x, y, a.stone.At(0.15f + 0.25f * PeriodicNoise(static_cast<float>(x), static_cast<float>(y), 6, 320, 9)));
+      c.Set(x, y,
+            a.stone.At(0.15f + 0.25f * PeriodicNoise(static_cast<float>(x), static_cast<float>(y),
+                                                     6, 320, 9)));
   // The dark plaque the rewards are written on.
   ShadeRect(c, 88, 16, 270, 72, a.gold, 0.2f, 0.9f);
   c.FillRect(92, 20, 266, 68, a.night[0]);
@@ -162,24 +174,28 @@ Canvas TreasureScreen(const ArtRamps& a) {
   // The open chest with its gold.
   Canvas chest(kScreenWidth, kScreenHeight);
   ShadeRect(chest, 110, 130, 210, 180, a.wood, 0.15f, 0.8f);
-  ShadePolygon(chest, {{110, 130}, {210, 130}, {220, 96}, {120, 96}}, a.wood, 0.1f, 0.5f);  // the lid
+  ShadePolygon(chest, {{110, 130}, {210, 130}, {220, 96}, {120, 96}}, a.wood, 0.1f,
+               0.5f);  // the lid
   for (int x : {112, 158, 206}) ShadeRect(chest, x - 2, 130, x + 2, 180, a.gold, 0.3f, 0.9f);
   ShadeRect(chest, 110, 150, 210, 154, a.gold, 0.3f, 0.9f);
   chest.Outline(a.ink);
   c.Blit(chest, 0, 0);
   ShadeEllipse(c, 160, 130, 48, 12, a.gold, 0.3f, 1.0f);
   for (int k = 0; k < 60; ++k) {
-    float x = 110 + static_cast<float>(Hash(k, 1, 3) % 100), y = 122 + static_cast<float>(Hash(k, 2, 3) % 14);
+    float x = 110 + static_cast<float>(Hash(k, 1, 3) % 100),
+          y = 122 + static_cast<float>(Hash(k, 2, 3) % 14);
     ShadeEllipse(c, x, y, 3, 2, a.gold, 0.4f, 1.0f);
     c.Set(static_cast<int>(x), static_cast<int>(y) - 1, a.gold[6]);
   }
   // Coins spilled on the floor, gems among them.
   for (int k = 0; k < 30; ++k) {
-    float x = 60 + static_cast<float>(Hash(k, 3, 4) % 200), y = 182 + static_cast<float>(Hash(k, 4, 4) % 14);
+    float x = 60 + static_cast<float>(Hash(k, 3, 4) % 200),
+          y = 182 + static_cast<float>(Hash(k, 4, 4) % 14);
     ShadeEllipse(c, x, y, 3, 1.5f, k % 6 == 0 ? a.red : (k % 7 == 0 ? a.ice : a.gold), 0.3f, 1.0f);
   }
   for (int k = 0; k < 16; ++k) {
-    int x = 108 + static_cast<int>(Hash(k, 5, 6) % 110), y = 84 + static_cast<int>(Hash(k, 6, 6) % 50);
+    int x = 108 + static_cast<int>(Hash(k, 5, 6) % 110),
+        y = 84 + static_cast<int>(Hash(k, 6, 6) % 50);
     c.Set(x, y, a.snow[7]);
     c.Set(x - 1, y, a.gold[6]);
     c.Set(x + 1, y, a.gold[6]);

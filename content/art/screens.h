@@ -20,7 +20,7 @@ Canvas TitleScreen(const ArtRamps& a);
 Canvas TreasureScreen(const ArtRamps& a);
 
 // Big letters with a gradient from the ramp, a dark rim and a drop shadow.
-void BigText(Canvas& c, int x, int y, const char* text, int scale, const Ramp& ramp,
-             int16_t rim, int16_t shadow);
+void BigText(Canvas& c, int x, int y, const char* text, int scale, const Ramp& ramp, int16_t rim,
+             int16_t shadow);
 
 }  // namespace content::art

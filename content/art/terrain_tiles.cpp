@@ -78,8 +78,10 @@ void PavingStones(Canvas& c, const ArtRamps& a) {
         }
       float shade = Random01((bestI + kCells) % kCells, (bestJ + kCells) % kCells, 43);
       int16_t colour;
-      if (second - best < 1.1f) colour = a.rock[2];
-      else colour = a.bone.At(0.3f + 0.35f * shade + (best < 1.5f ? 0.15f : 0.0f) - best * 0.03f);
+      if (second - best < 1.1f)
+        colour = a.rock[2];
+      else
+        colour = a.bone.At(0.3f + 0.35f * shade + (best < 1.5f ? 0.15f : 0.0f) - best * 0.03f);
       c.Set(x, y, colour);
     }
 }
@@ -111,7 +113,8 @@ void Shadow(Canvas& c, int16_t dark, float cx, float cy, float rx, float ry) {
 void StonyEarth(Canvas& c, const ArtRamps& a) {
   FillGround(c, a.sand, 23, 0.1f, 0.4f);
   for (int k = 0; k < 14; ++k) {
-    int x = static_cast<int>(Hash(k, 1, 24) % kTileStep), y = static_cast<int>(Hash(k, 2, 24) % kTileStep);
+    int x = static_cast<int>(Hash(k, 1, 24) % kTileStep),
+        y = static_cast<int>(Hash(k, 2, 24) % kTileStep);
     SetWrapped(c, x, y, a.rock[5]);
     SetWrapped(c, x + 1, y, a.rock[3]);
     SetWrapped(c, x, y + 1, a.rock[1]);
@@ -157,7 +160,8 @@ Canvas TreeTile(const ArtRamps& a) {
   ShadeEllipse(crown, 20, 14, 6, 5, a.leaf, 0.05f, 0.75f);
   // Leaf clusters: a few lighter dabs on the lit side.
   for (int k = 0; k < 9; ++k) {
-    int x = 7 + static_cast<int>(Hash(k, 3, 44) % 13), y = 4 + static_cast<int>(Hash(k, 4, 44) % 10);
+    int x = 7 + static_cast<int>(Hash(k, 3, 44) % 13),
+        y = 4 + static_cast<int>(Hash(k, 4, 44) % 10);
     if (crown.Opaque(x, y)) crown.Set(x, y, a.leaf[6]);
   }
   crown.Outline(a.leaf[0]);
@@ -172,8 +176,8 @@ Canvas SnowTreeTile(const ArtRamps& a) {
   Canvas pine(kTileSize, kTileSize);
   for (int tier = 0; tier < 3; ++tier) {
     float top = 2 + tier * 6.0f, bottom = 12 + tier * 6.0f, half = 6 + tier * 3.0f;
-    ShadePolygon(pine, {{15.5f, top}, {15.5f + half, bottom}, {15.5f - half, bottom}}, a.leaf,
-                 0.0f, 0.6f);
+    ShadePolygon(pine, {{15.5f, top}, {15.5f + half, bottom}, {15.5f - half, bottom}}, a.leaf, 0.0f,
+                 0.6f);
     // Snow lies on the upper edge of each tier.
     for (int x = static_cast<int>(15.5f - half); x <= static_cast<int>(15.5f + half); ++x)
       for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
@@ -235,7 +239,8 @@ Canvas WaterTile(const ArtRamps& a, const Shore& shore) {
       float fx = static_cast<float>(x), fy = static_cast<float>(y);
       // The beach line wobbles along each edge but meets the tile corners at its plain width.
       // Taken over x and y modulo 15 so that it is exactly zero where the tiles meet.
-      float wobX = 0.8f * std::sin(2 * kPi * (x % 15) / 15), wobY = 0.8f * std::sin(2 * kPi * (y % 15) / 15);
+      float wobX = 0.8f * std::sin(2 * kPi * (x % 15) / 15),
+            wobY = 0.8f * std::sin(2 * kPi * (y % 15) / 15);
       float d = 99.0f;
       if (shore.n) d = std::min(d, fy - wobX);
       if (shore.s) d = std::min(d, 30 - fy - wobX);
@@ -250,9 +255,12 @@ Canvas WaterTile(const ArtRamps& a, const Shore& shore) {
       corner(shore.nw, 0, 0);
       float n = TileNoise(fx, fy, 61);
       int16_t colour;
-      if (d < kBeach) colour = a.sand[static_cast<int>(5 + n * 2)];
-      else if (d < kFoam) colour = (static_cast<int>(fx + fy) % 3 == 0) ? a.water[6] : a.snow[7];
-      else if (d < kShallow) colour = a.water.At(0.5f + 0.25f * n);
+      if (d < kBeach)
+        colour = a.sand[static_cast<int>(5 + n * 2)];
+      else if (d < kFoam)
+        colour = (static_cast<int>(fx + fy) % 3 == 0) ? a.water[6] : a.snow[7];
+      else if (d < kShallow)
+        colour = a.water.At(0.5f + 0.25f * n);
       else {
         colour = a.water.At(0.22f + 0.28f * n);
         deep.Set(x, y, 1);
@@ -261,7 +269,8 @@ Canvas WaterTile(const ArtRamps& a, const Shore& shore) {
     }
   // Glints on the open water, at places that repeat with the tile.
   for (int k = 0; k < 6; ++k) {
-    int x = 2 + static_cast<int>(Hash(k, 7, 62) % 24), y = 2 + static_cast<int>(Hash(k, 8, 62) % 26);
+    int x = 2 + static_cast<int>(Hash(k, 7, 62) % 24),
+        y = 2 + static_cast<int>(Hash(k, 8, 62) % 26);
     for (int i = 0; i < 3; ++i)
       if (deep.Opaque(x + i, y) && deep.Opaque(x + i, y - 1))
         c.Set(x + i, y - (i == 1 ? 1 : 0), a.water[5]);

@@ -33,10 +33,14 @@ void Sign(Canvas& c, const ArtRamps& a, Trade trade) {
 Canvas Building(const ArtRamps& a, Ground ground, Trade trade) {
   Canvas c = GroundTile(a, ground);
   bool snow = ground == Ground::Snow, sand = ground == Ground::Desert;
-  const Ramp& wall = sand ? a.sand : (snow ? a.stone : (trade == Trade::House2 ? a.bone : a.leather));
+  const Ramp& wall =
+      sand ? a.sand : (snow ? a.stone : (trade == Trade::House2 ? a.bone : a.leather));
   const Ramp& roof = trade == Trade::Hospital ? a.snow
                      : trade == Trade::Church ? a.steel
-                     : snow ? a.blue : sand ? a.sand : trade == Trade::House2 ? a.teal : a.roof;
+                     : snow                   ? a.blue
+                     : sand                   ? a.sand
+                     : trade == Trade::House2 ? a.teal
+                                              : a.roof;
   if (trade == Trade::Church) {
     DrawHouse(c, a, 4, 20, 14, 27, {&wall, &roof, snow, sand});
     DrawTower(c, a, 24, 3, 9, 27, wall, &roof);
@@ -59,8 +63,12 @@ Canvas Building(const ArtRamps& a, Ground ground, Trade trade) {
   return c;
 }
 
-Canvas Floor(const ArtRamps& a) { return GroundTile(a, Ground::Floor); }
-Canvas Paving(const ArtRamps& a) { return GroundTile(a, Ground::Paving); }
+Canvas Floor(const ArtRamps& a) {
+  return GroundTile(a, Ground::Floor);
+}
+Canvas Paving(const ArtRamps& a) {
+  return GroundTile(a, Ground::Paving);
+}
 
 Canvas InteriorWall(const ArtRamps& a) {
   Canvas c(31, 31);
@@ -78,8 +86,10 @@ Canvas CastleWall(const ArtRamps& a) {
   for (int y = 0; y < 31; ++y)
     for (int x = 0; x < 31; ++x) {
       int row = y / 8, shift = (row % 2) * 7;
-      if (y % 8 == 7 || (x + shift) % 15 == 14) c.Set(x, y, a.stone[1]);
-      else if (y % 8 == 0 || (x + shift) % 15 == 0) c.Set(x, y, a.stone[6]);
+      if (y % 8 == 7 || (x + shift) % 15 == 14)
+        c.Set(x, y, a.stone[1]);
+      else if (y % 8 == 0 || (x + shift) % 15 == 0)
+        c.Set(x, y, a.stone[6]);
     }
   return c;
 }
@@ -88,8 +98,8 @@ Canvas Bed(const ArtRamps& a, const Canvas& floor, const Ramp& cover, bool king)
   Canvas c = floor;
   Canvas bed(31, 31);
   ShadeRect(bed, 6, 3, 24, 28, a.wood, 0.2f, 0.8f);
-  ShadeRect(bed, 8, 5, 22, 11, a.snow, 0.5f, 1.0f);   // pillow
-  ShadeRect(bed, 7, 12, 23, 27, cover, 0.2f, 0.9f);   // blanket
+  ShadeRect(bed, 8, 5, 22, 11, a.snow, 0.5f, 1.0f);  // pillow
+  ShadeRect(bed, 7, 12, 23, 27, cover, 0.2f, 0.9f);  // blanket
   bed.Line(7, 12, 23, 12, cover[5]);
   if (king) {
     ShadeEllipse(bed, 15, 9, 3.5f, 3.5f, a.skin, 0.3f, 1.0f);
@@ -112,8 +122,8 @@ Canvas Table(const ArtRamps& a) {
   ShadeRect(t, 5, 9, 25, 20, a.wood, 0.35f, 0.95f);
   ShadeRect(t, 6, 21, 8, 26, a.wood, 0.1f, 0.5f);
   ShadeRect(t, 22, 21, 24, 26, a.wood, 0.1f, 0.5f);
-  ShadeEllipse(t, 11, 13, 2, 1.5f, a.snow, 0.5f, 1.0f);   // a plate
-  ShadeRect(t, 18, 11, 19, 15, a.gold, 0.4f, 1.0f);       // a cup
+  ShadeEllipse(t, 11, 13, 2, 1.5f, a.snow, 0.5f, 1.0f);  // a plate
+  ShadeRect(t, 18, 11, 19, 15, a.gold, 0.4f, 1.0f);      // a cup
   t.Outline(a.ink);
   c.Blit(t, 0, 0);
   return c;

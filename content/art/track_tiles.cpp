@@ -48,7 +48,9 @@ Canvas Track(Paint paint) {
 }
 
 // Footprints and stones pressed into the worn middle: a few pixels that repeat with the tile.
-bool Pressed(int x, int y, uint32_t seed) { return Random01(x, y, seed) > 0.93f; }
+bool Pressed(int x, int y, uint32_t seed) {
+  return Random01(x, y, seed) > 0.93f;
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ Canvas GrassSnowTile(const ArtRamps& a) {
       case Band::Verge:
         return Random01(x, y, 82) > 0.5f ? a.snow[5] : snow.At(x, y);
       case Band::Edge:
-        return a.snow.At(0.4f + 0.2f * PeriodicNoise(fx, fy, 3, kTileStep, 83));  // packed grey snow
+        return a.snow.At(0.4f +
+                         0.2f * PeriodicNoise(fx, fy, 3, kTileStep, 83));  // packed grey snow
       case Band::Core:
         // Bare ground where the snow is trodden through: winter grass and mud, kept to the
         // middle so that none is cut off where the tile meets open snow.

@@ -32,7 +32,8 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
       rod(2, 12, 2.0f, blade);
       if (weapon == Weapon::Scimitar) {
         Point tip = Along(hand, dir, 12);
-        ShadeRod(c, tip, {tip.x + across.x * 2 + dir.x * 2, tip.y + across.y * 2 + dir.y * 2}, 2.0f, blade);
+        ShadeRod(c, tip, {tip.x + across.x * 2 + dir.x * 2, tip.y + across.y * 2 + dir.y * 2}, 2.0f,
+                 blade);
       }
       Point guard = Along(hand, dir, 1.5f);
       ShadeRod(c, {guard.x - across.x * 2.5f, guard.y - across.y * 2.5f},
@@ -47,8 +48,13 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
       rod(-3, 11, 1.5f, a.wood);
       Point head = Along(hand, dir, 9);
       float out = side ? 1.0f : -1.0f;  // the blade faces forward or outward
-      Point edge{head.x + across.x * 4 * out * (side ? -1 : 1), head.y + across.y * 4 * out * (side ? -1 : 1)};
-      ShadePolygon(c, {{head.x, head.y - 2.5f}, {edge.x, edge.y - 3.5f}, {edge.x, edge.y + 3.0f}, {head.x, head.y + 2.0f}},
+      Point edge{head.x + across.x * 4 * out * (side ? -1 : 1),
+                 head.y + across.y * 4 * out * (side ? -1 : 1)};
+      ShadePolygon(c,
+                   {{head.x, head.y - 2.5f},
+                    {edge.x, edge.y - 3.5f},
+                    {edge.x, edge.y + 3.0f},
+                    {head.x, head.y + 2.0f}},
                    a.steel, 0.3f, 1.0f);
       break;
     }
@@ -57,15 +63,19 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
       rod(-6, 15, 1.5f, a.wood);
       if (weapon == Weapon::Spear) {
         Point tip = Along(hand, dir, 15);
-        ShadePolygon(c, {Along(tip, dir, 4), {tip.x + across.x * 1.8f, tip.y + across.y * 1.8f},
-                         {tip.x - across.x * 1.8f, tip.y - across.y * 1.8f}}, a.steel, 0.3f, 1.0f);
+        ShadePolygon(c,
+                     {Along(tip, dir, 4),
+                      {tip.x + across.x * 1.8f, tip.y + across.y * 1.8f},
+                      {tip.x - across.x * 1.8f, tip.y - across.y * 1.8f}},
+                     a.steel, 0.3f, 1.0f);
       } else {
         Point base = Along(hand, dir, 14);
         for (float k : {-2.0f, 0.0f, 2.0f}) {
           Point p{base.x + across.x * k, base.y + across.y * k};
           ShadeRod(c, p, Along(p, dir, 3), 1.2f, a.steel);
         }
-        ShadeRod(c, {base.x - across.x * 2, base.y - across.y * 2}, {base.x + across.x * 2, base.y + across.y * 2}, 1.2f, a.steel);
+        ShadeRod(c, {base.x - across.x * 2, base.y - across.y * 2},
+                 {base.x + across.x * 2, base.y + across.y * 2}, 1.2f, a.steel);
       }
       break;
     case Weapon::Staff:
@@ -73,7 +83,8 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
       rod(-6, 14, 1.6f, weapon == Weapon::Staff ? a.wood : a.lime);
       {
         Point top = Along(hand, dir, 15);
-        ShadeEllipse(c, top.x, top.y, 2.0f, 2.0f, weapon == Weapon::Staff ? a.ice : a.red, 0.4f, 1.0f);
+        ShadeEllipse(c, top.x, top.y, 2.0f, 2.0f, weapon == Weapon::Staff ? a.ice : a.red, 0.4f,
+                     1.0f);
       }
       break;
     case Weapon::Wand:
@@ -92,7 +103,8 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
     case Weapon::Club: {
       rod(-2, 7, 1.5f, weapon == Weapon::Mace ? a.wood : a.leather);
       Point head = Along(hand, dir, 8.5f);
-      ShadeEllipse(c, head.x, head.y, 2.5f, 2.5f, weapon == Weapon::Mace ? a.steel : a.wood, 0.2f, 1.0f);
+      ShadeEllipse(c, head.x, head.y, 2.5f, 2.5f, weapon == Weapon::Mace ? a.steel : a.wood, 0.2f,
+                   1.0f);
       if (weapon == Weapon::Mace) {
         c.Set(static_cast<int>(head.x), static_cast<int>(head.y) - 3, a.steel[5]);
         c.Set(static_cast<int>(head.x) - 3, static_cast<int>(head.y), a.steel[5]);
@@ -121,7 +133,8 @@ void DrawWeapon(Canvas& c, const ArtRamps& a, Weapon weapon, Point hand, bool si
              static_cast<int>(hand.y) + 8, a.bone[6]);
       if (!side) {  // the grip, wrapped in leather
         int gx = static_cast<int>(std::lround(bx - depth));
-        c.FillRect(gx - 1, static_cast<int>(hand.y) - 1, gx, static_cast<int>(hand.y) + 1, a.leather[3]);
+        c.FillRect(gx - 1, static_cast<int>(hand.y) - 1, gx, static_cast<int>(hand.y) + 1,
+                   a.leather[3]);
       }
       break;
     }
@@ -142,8 +155,8 @@ void DrawQuiver(Canvas& c, const ArtRamps& a, Point mouth, Point end) {
   for (int k = -1; k <= 1; ++k) {
     Point root{mouth.x + across.x * k * 1.3f, mouth.y + across.y * k * 1.3f};
     c.Line(static_cast<int>(std::lround(root.x)), static_cast<int>(std::lround(root.y)),
-           static_cast<int>(std::lround(root.x + out.x * 3)), static_cast<int>(std::lround(root.y + out.y * 3)),
-           feathers[k + 1]);
+           static_cast<int>(std::lround(root.x + out.x * 3)),
+           static_cast<int>(std::lround(root.y + out.y * 3)), feathers[k + 1]);
   }
 }
 

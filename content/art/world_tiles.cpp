@@ -31,30 +31,79 @@ namespace {
 Shore ShoreOf(int code) {
   Shore s;
   switch (code) {
-    case 12: s.n = true; break;                    // shore, land to the north
-    case 13: s.e = true; break;
-    case 14: s.s = true; break;
-    case 15: s.w = true; break;
-    case 16: s.n = s.e = true; break;              // land north and east
-    case 17: s.s = s.e = true; break;
-    case 18: s.s = s.w = true; break;
-    case 19: s.n = s.w = true; break;
-    case 20: break;                                // inland water with no land near
-    case 21: s.e = s.w = true; break;              // a channel running north-south
-    case 22: s.n = s.s = true; break;              // a channel running east-west
-    case 23: s.n = s.e = s.s = s.w = true; break;  // a pond
-    case 24: s.n = true; s.se = s.sw = true; break;
-    case 25: s.s = true; s.ne = s.nw = true; break;
-    case 26: s.e = true; s.nw = s.sw = true; break;
-    case 27: s.n = s.e = s.w = true; break;        // bays: land on three sides
-    case 28: s.n = s.e = s.s = true; break;
-    case 29: s.e = s.s = s.w = true; break;
-    case 30: s.n = s.s = s.w = true; break;
-    case 31: s.ne = true; break;                   // land only on a diagonal
-    case 32: s.se = true; break;
-    case 33: s.sw = true; break;
-    case 34: s.nw = true; break;
-    default: break;
+    case 12:
+      s.n = true;
+      break;  // shore, land to the north
+    case 13:
+      s.e = true;
+      break;
+    case 14:
+      s.s = true;
+      break;
+    case 15:
+      s.w = true;
+      break;
+    case 16:
+      s.n = s.e = true;
+      break;  // land north and east
+    case 17:
+      s.s = s.e = true;
+      break;
+    case 18:
+      s.s = s.w = true;
+      break;
+    case 19:
+      s.n = s.w = true;
+      break;
+    case 20:
+      break;  // inland water with no land near
+    case 21:
+      s.e = s.w = true;
+      break;  // a channel running north-south
+    case 22:
+      s.n = s.s = true;
+      break;  // a channel running east-west
+    case 23:
+      s.n = s.e = s.s = s.w = true;
+      break;  // a pond
+    case 24:
+      s.n = true;
+      s.se = s.sw = true;
+      break;
+    case 25:
+      s.s = true;
+      s.ne = s.nw = true;
+      break;
+    case 26:
+      s.e = true;
+      s.nw = s.sw = true;
+      break;
+    case 27:
+      s.n = s.e = s.w = true;
+      break;  // bays: land on three sides
+    case 28:
+      s.n = s.e = s.s = true;
+      break;
+    case 29:
+      s.e = s.s = s.w = true;
+      break;
+    case 30:
+      s.n = s.s = s.w = true;
+      break;
+    case 31:
+      s.ne = true;
+      break;  // land only on a diagonal
+    case 32:
+      s.se = true;
+      break;
+    case 33:
+      s.sw = true;
+      break;
+    case 34:
+      s.nw = true;
+      break;
+    default:
+      break;
   }
   return s;
 }
@@ -81,7 +130,8 @@ void AddWorldTiles(ArtSet& art, const ArtRamps& a) {
     put(35 + 3 * g, TownTile(a, grounds[g]));
     put(36 + 3 * g, VillageTile(a, grounds[g]));
     put(37 + 3 * g, HamletTile(a, grounds[g]));
-    for (int style = 0; style < 3; ++style) put(44 + 3 * style + g, ManorTile(a, grounds[g], style));
+    for (int style = 0; style < 3; ++style)
+      put(44 + 3 * style + g, ManorTile(a, grounds[g], style));
     put(53 + g, HarbourTile(a, grounds[g]));
     put(56 + g, DungeonTile(a, grounds[g]));
     put(59 + g, CaveTile(a, grounds[g]));

@@ -5,14 +5,14 @@
 
 #include "common/text_record.h"
 #include "content/art/art_set.h"
-#include "content/art/image_files.h"
-#include "content/art/palette.h"
 #include "content/art/characters.h"
 #include "content/art/dungeon_tiles.h"
 #include "content/art/effects.h"
 #include "content/art/enemies.h"
+#include "content/art/image_files.h"
 #include "content/art/named_pictures.h"
 #include "content/art/overview_map.h"
+#include "content/art/palette.h"
 #include "content/art/place_tiles.h"
 #include "content/art/screens.h"
 #include "content/art/town_tiles.h"
@@ -68,7 +68,8 @@ void WriteArt(const std::filesystem::path& gameDir) {
   art.Figure("Cross.SPR", "Cross.MSK", CrossFigure(palette.art));
   art.Figure("Boat.Spr", "Boat.Msk", BoatFigure(palette.art));
   for (const std::string& id : named.harbourIds)
-    if (!art.Has("Harbour" + id + ".Spr")) art.Tile("Harbour" + id + ".Spr", HarbourTile(palette.art, Ground::Grass));
+    if (!art.Has("Harbour" + id + ".Spr"))
+      art.Tile("Harbour" + id + ".Spr", HarbourTile(palette.art, Ground::Grass));
 
   PaletteScreen logo = LogoScreen(palette);
   art.File("Logo.Pic", PalettePictureFile(logo.screen, logo.palette));

@@ -150,9 +150,9 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
   }
   WriteStateFile(gameDir, "clip.brd", common::RecordWriter().Int(1).EndLine().Text());
   WriteStateFile(gameDir, "TownName.Dat",
-                common::RecordWriter().Str("Fasdar").Str("Daithen").EndLine().Text());
+                 common::RecordWriter().Str("Fasdar").Str("Daithen").EndLine().Text());
   WriteStateFile(gameDir, "CutScene.Dat",
-                common::RecordWriter().Str("None").Int(0).EndLine().Text());
+                 common::RecordWriter().Str("None").Int(0).EndLine().Text());
 }
 
 }  // namespace content

@@ -14,8 +14,8 @@
 namespace platform {
 
 struct HeadlessOptions {
-  std::string keyScript;               // the script's text
-  double startClock = 12 * 3600.0;     // seconds since midnight
+  std::string keyScript;            // the script's text
+  double startClock = 12 * 3600.0;  // seconds since midnight
   std::filesystem::path snapshots = ".";
 };
 

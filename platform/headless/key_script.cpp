@@ -15,10 +15,14 @@ bool Number(std::string_view text, int& value) {
 
 bool NamedKey(std::string_view token, Key& key) {
   static constexpr std::pair<std::string_view, Key> kNamed[] = {
-      {"up", Key::Extended(scan::kUp)},       {"down", Key::Extended(scan::kDown)},
-      {"left", Key::Extended(scan::kLeft)},   {"right", Key::Extended(scan::kRight)},
-      {"enter", Key::Char(13)},               {"space", Key::Char(32)},
-      {"esc", Key::Char(27)},                 {"backspace", Key::Char(8)}};
+      {"up", Key::Extended(scan::kUp)},
+      {"down", Key::Extended(scan::kDown)},
+      {"left", Key::Extended(scan::kLeft)},
+      {"right", Key::Extended(scan::kRight)},
+      {"enter", Key::Char(13)},
+      {"space", Key::Char(32)},
+      {"esc", Key::Char(27)},
+      {"backspace", Key::Char(8)}};
   for (const auto& [name, value] : kNamed)
     if (token == name) return key = value, true;
   int n = 0;

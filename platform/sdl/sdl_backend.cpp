@@ -21,20 +21,45 @@ bool MapSdlKey(const SDL_Keysym& key, Key& out) {
   const bool alt = key.mod & KMOD_ALT;
   const bool numLock = key.mod & KMOD_NUM;
   switch (key.sym) {
-    case SDLK_UP: out = Key::Extended(scan::kUp); return true;
-    case SDLK_DOWN: out = Key::Extended(scan::kDown); return true;
-    case SDLK_LEFT: out = Key::Extended(scan::kLeft); return true;
-    case SDLK_RIGHT: out = Key::Extended(scan::kRight); return true;
-    case SDLK_KP_8: if (!numLock) return out = Key::Extended(scan::kUp), true; break;
-    case SDLK_KP_2: if (!numLock) return out = Key::Extended(scan::kDown), true; break;
-    case SDLK_KP_4: if (!numLock) return out = Key::Extended(scan::kLeft), true; break;
-    case SDLK_KP_6: if (!numLock) return out = Key::Extended(scan::kRight), true; break;
+    case SDLK_UP:
+      out = Key::Extended(scan::kUp);
+      return true;
+    case SDLK_DOWN:
+      out = Key::Extended(scan::kDown);
+      return true;
+    case SDLK_LEFT:
+      out = Key::Extended(scan::kLeft);
+      return true;
+    case SDLK_RIGHT:
+      out = Key::Extended(scan::kRight);
+      return true;
+    case SDLK_KP_8:
+      if (!numLock) return out = Key::Extended(scan::kUp), true;
+      break;
+    case SDLK_KP_2:
+      if (!numLock) return out = Key::Extended(scan::kDown), true;
+      break;
+    case SDLK_KP_4:
+      if (!numLock) return out = Key::Extended(scan::kLeft), true;
+      break;
+    case SDLK_KP_6:
+      if (!numLock) return out = Key::Extended(scan::kRight), true;
+      break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: out = Key::Char(13); return true;
-    case SDLK_ESCAPE: out = Key::Char(27); return true;
-    case SDLK_BACKSPACE: out = Key::Char(8); return true;
-    case SDLK_TAB: out = Key::Char(9); return true;
-    default: break;
+    case SDLK_KP_ENTER:
+      out = Key::Char(13);
+      return true;
+    case SDLK_ESCAPE:
+      out = Key::Char(27);
+      return true;
+    case SDLK_BACKSPACE:
+      out = Key::Char(8);
+      return true;
+    case SDLK_TAB:
+      out = Key::Char(9);
+      return true;
+    default:
+      break;
   }
   if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
     int n = key.sym - SDLK_F1;
@@ -71,7 +96,9 @@ SdlBackend::SdlBackend() {
   midnightOffset_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
 }
 
-SdlBackend::~SdlBackend() { Release(); }
+SdlBackend::~SdlBackend() {
+  Release();
+}
 
 void SdlBackend::Release() {
   if (released_) return;
@@ -125,7 +152,9 @@ void SdlBackend::Present(MachineState& state) {
 
 void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
   switch (event.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shownDisplay_ = shownText_ = ~0ull;
       break;
@@ -140,7 +169,8 @@ void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
         if (code >= 32 && code < 127) state.keys.Push(Key::Char(code));
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -151,7 +181,8 @@ void SdlBackend::Pump(MachineState& state, Clock::time_point until) {
     Present(state);
     auto now = Clock::now();
     if (now >= until) return;
-    int ms = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
+    int ms = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
     if (ms <= 0) {
       std::this_thread::sleep_until(until);
       continue;
@@ -160,14 +191,19 @@ void SdlBackend::Pump(MachineState& state, Clock::time_point until) {
   }
 }
 
-void SdlBackend::WaitForFrame(MachineState& state) { Pump(state, NextFrame()); }
+void SdlBackend::WaitForFrame(MachineState& state) {
+  Pump(state, NextFrame());
+}
 
 void SdlBackend::Wait(double seconds, MachineState& state) {
-  auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  auto until = Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   Pump(state, until);
 }
 
-void SdlBackend::ShowFrame(MachineState& state) { Pump(state, NextFrame()); }
+void SdlBackend::ShowFrame(MachineState& state) {
+  Pump(state, NextFrame());
+}
 
 void SdlBackend::PollKeys(MachineState& state, bool idle) {
   // A game that polls in a loop sleeps here until the next frame or key: it never burns a core.

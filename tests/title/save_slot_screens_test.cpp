@@ -123,7 +123,8 @@ TEST_P(SlotSummaries, ShowTheLeadersCurrentValuesOrEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotScreens, SlotSummaries,
-                         ::testing::Values(Summary{0, true}, Summary{2, false}, Summary{17, false}));
+                         ::testing::Values(Summary{0, true}, Summary{2, false},
+                                           Summary{17, false}));
 
 TEST_F(TitleTest, ASlotLedByANumberOutsideTheTableStopsTheProgram) {
   for (int leader : {18, -1}) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "content/art/art_set.h"
@@ -50,7 +50,8 @@ TEST(ArtPieces, ArtSetWritesOneFileForEverySpellingOfAName) {
   EXPECT_THROW(art.Tile("STREE.SPR", Canvas(31, 31, 4)), std::logic_error);
   art.WriteTo(dir);
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, std::set<std::string>{"Stree.SPR"});
   // A tile never keeps a clear pixel: it is drawn with copy, so clear would show as black holes.
   Canvas holed(31, 31, 3);
@@ -81,16 +82,18 @@ TEST(ArtPieces, WaterTilesMeetTheirNeighboursAlongTheBeach) {
   struct Pair {
     Shore left, right;
   } pairs[] = {
-      {{true}, {true}},                                      // a straight coast
-      {{true}, Shore{true, true}},                           // coast into a corner
-      {{true}, Shore{false, false, false, false, false, false, false, true}},  // coast into a diagonal
+      {{true}, {true}},             // a straight coast
+      {{true}, Shore{true, true}},  // coast into a corner
+      {{true},
+       Shore{false, false, false, false, false, false, false, true}},  // coast into a diagonal
       {Shore{false, false, true}, Shore{false, false, true, false, false, false, false, false}},
   };
   for (const Pair& p : pairs) {
     Canvas left = WaterTile(a, p.left), right = WaterTile(a, p.right);
     // The right tile covers the left one's last column; the two columns must agree.
     for (int y = 0; y < 31; ++y)
-      EXPECT_EQ(KindOf(a, left.At(30, y)) == Kind::Beach, KindOf(a, right.At(0, y)) == Kind::Beach) << "row " << y;
+      EXPECT_EQ(KindOf(a, left.At(30, y)) == Kind::Beach, KindOf(a, right.At(0, y)) == Kind::Beach)
+          << "row " << y;
   }
   // Ground tiles repeat with the 30-pixel step: the covered column and row equal the first.
   for (Ground g : {Ground::Grass, Ground::Desert, Ground::Snow, Ground::Paving, Ground::Floor}) {
@@ -172,15 +175,17 @@ TEST(ArtPieces, TheMountainAwayFromTheSnowStandsOnGroundOfNeitherGrassNorDesert)
 
 TEST(ArtPieces, ArtRampsNeverTakeTheEntriesTheProgramsDrawWith) {
   GamePalette p = BuildGamePalette();
-  std::set<int> fixed = {0, 1, 154, 155, 55, 65, 66, 67, 130, 28, 16, 56, 57, 59, 115, 100, 220, 10, 180, 200};
+  std::set<int> fixed = {0,  1,  154, 155, 55,  65,  66,  67, 130, 28,
+                         16, 56, 57,  59,  115, 100, 220, 10, 180, 200};
   for (int top : {30, 29, 150, 190, 140, 27, 20, 50, 81, 90})
     for (int j = 0; j < 8; ++j) fixed.insert((top - 3 * j + 256) % 256);
   for (int ring = 38; ring <= 47; ++ring) fixed.insert(ring);
   const ArtRamps& a = p.art;
   std::set<int> seen;
-  for (const Ramp* r : {&a.grass, &a.leaf, &a.sand, &a.snow, &a.water, &a.stone, &a.wood, &a.skin, &a.red,
-                        &a.blue, &a.purple, &a.gold, &a.steel, &a.rock, &a.roof, &a.fire, &a.ice, &a.lime,
-                        &a.leather, &a.night, &a.pink, &a.bone, &a.teal, &a.dark})
+  for (const Ramp* r :
+       {&a.grass, &a.leaf, &a.sand,    &a.snow,  &a.water, &a.stone, &a.wood, &a.skin,
+        &a.red,   &a.blue, &a.purple,  &a.gold,  &a.steel, &a.rock,  &a.roof, &a.fire,
+        &a.ice,   &a.lime, &a.leather, &a.night, &a.pink,  &a.bone,  &a.teal, &a.dark})
     for (int i = 0; i < r->Size(); ++i) {
       EXPECT_FALSE(fixed.count((*r)[i])) << "entry " << int((*r)[i]);
       EXPECT_TRUE(seen.insert((*r)[i]).second) << "entry " << int((*r)[i]) << " in two ramps";

@@ -32,19 +32,19 @@ std::vector<std::string> ListItems(const fs::path& dir, const std::string& name)
 
 // The tile table the town program carries, with the home castle's and the story's own codes.
 const char* const kTownTiles[] = {
-    "Grass.SPR",    "Tree.SPR",     "House2.SPR",  "House3.SPR",   "Church.SPR",  "Store.SPR",
+    "Grass.SPR",    "Tree.SPR",     "House2.SPR",   "House3.SPR",   "Church.SPR",  "Store.SPR",
     "IStore.SPR",   "Hospital.SPR", "TownLand.SPR", "SndHouse.SPR", "Shap.SPR",    "SndItSt.SPR",
     "SndChurk.SPR", "SndHosp.SPR",  "SnwHose1.SPR", "SnwHose2.SPR", "SnwShop.SPR", "SnwItSop.SPR",
-    "SnwHosp.SPR",  "SnwChurk.SPR", "Snow.SPR",    "STree.SPR",    "Desert.SPR",  "cactus.SPR",
-    "Grassert.SPR", "Grassnow.SPR", "Sangle2.SPR", "Sangle3.SPR",  "Sangle4.SPR", "Wangle.SPR",
-    "Wangle2.SPR",  "Wangle3.SPR",  "Wangle4.SPR", "Ocean.Spr",    "Guy.SPR",     "Girl1.SPR",
-    "Girl2.SPR",    "Villager.SPR", "Peasant.SPR", "HouseG.SPR",   "HouseW.SPR",  "Title.SPR",
+    "SnwHosp.SPR",  "SnwChurk.SPR", "Snow.SPR",     "STree.SPR",    "Desert.SPR",  "cactus.SPR",
+    "Grassert.SPR", "Grassnow.SPR", "Sangle2.SPR",  "Sangle3.SPR",  "Sangle4.SPR", "Wangle.SPR",
+    "Wangle2.SPR",  "Wangle3.SPR",  "Wangle4.SPR",  "Ocean.Spr",    "Guy.SPR",     "Girl1.SPR",
+    "Girl2.SPR",    "Villager.SPR", "Peasant.SPR",  "HouseG.SPR",   "HouseW.SPR",  "Title.SPR",
     "Bed.SPR",      "Table.SPR",    "BookShlf.SPR", "Merchant.SPR", "GMount.SPR",  "SMount.SPR",
     "Monk.SPR",     "Doc.SPR",      "Castle2D.SPR", "Water.SPR",    "Water2.SPR",  "Water3.SPR",
     "Water4.SPR",   "DungeonS.SPR", "DungeonD.SPR", "CaveG.SPR",    "CaveS.SPR",   "CaveD.SPR",
-    "RuinsG.SPR",   "RuinsS.SPR",   "RuinsD.SPR",  "TowerG.SPR",   "TowerS.SPR",  "TowerD.SPR",
-    "DrkCastl.SPR", "Sangle.SPR",   "CastleW.SPR", "BedC.SPR",     "BedK.SPR",    "VillC.SPR",
-    "VillC2.SPR",   "VillGC.SPR",   "VillGC2.SPR", "Soldier.SPR",  "CDoc.SPR"};
+    "RuinsG.SPR",   "RuinsS.SPR",   "RuinsD.SPR",   "TowerG.SPR",   "TowerS.SPR",  "TowerD.SPR",
+    "DrkCastl.SPR", "Sangle.SPR",   "CastleW.SPR",  "BedC.SPR",     "BedK.SPR",    "VillC.SPR",
+    "VillC2.SPR",   "VillGC.SPR",   "VillGC2.SPR",  "Soldier.SPR",  "CDoc.SPR"};
 
 }  // namespace
 
@@ -52,7 +52,8 @@ std::optional<std::vector<uint8_t>> ReadGameFile(const fs::path& dir, const std:
   for (const auto& entry : fs::directory_iterator(dir))
     if (Lower(entry.path().filename().string()) == Lower(name)) {
       std::ifstream in(entry.path(), std::ios::binary);
-      return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
     }
   return std::nullopt;
 }
@@ -72,12 +73,16 @@ std::optional<Image> ReadImage(const fs::path& dir, const std::string& name) {
 
 NamedPictures EveryNamedPicture(const fs::path& dir) {
   NamedPictures named;
-  for (const std::string& name : ListItems(dir, "TypeO.Grd")) named.tiles.push_back({name, "TypeO.Grd"});
-  for (const std::string& name : ListItems(dir, "TypeD.Grd")) named.tiles.push_back({name, "TypeD.Grd"});
-  for (const char* name : kTownTiles) named.tiles.push_back({name, "the town and castle tile sets"});
+  for (const std::string& name : ListItems(dir, "TypeO.Grd"))
+    named.tiles.push_back({name, "TypeO.Grd"});
+  for (const std::string& name : ListItems(dir, "TypeD.Grd"))
+    named.tiles.push_back({name, "TypeD.Grd"});
+  for (const char* name : kTownTiles)
+    named.tiles.push_back({name, "the town and castle tile sets"});
   named.tiles.push_back({"Title.SPR", "the panels"});
   content::art::NamedPictures tables = content::art::ReadNamedPictures(dir);
-  for (const std::string& id : tables.harbourIds) named.tiles.push_back({"Harbour" + id + ".Spr", "Harbour.dat"});
+  for (const std::string& id : tables.harbourIds)
+    named.tiles.push_back({"Harbour" + id + ".Spr", "Harbour.dat"});
   auto figure = [&](const std::string& picture, const std::string& mask, const std::string& where) {
     named.figures.push_back({{picture, where}, mask});
   };
@@ -86,15 +91,17 @@ NamedPictures EveryNamedPicture(const fs::path& dir) {
     figure(c.rightPicture, c.rightMask, "Init.DAT");
     figure(c.leftPicture, c.leftMask, "Init.DAT");
   }
-  for (const std::string& stem : tables.enemyStems) figure(stem + ".SPR", stem + ".MSK", "the enemy files");
+  for (const std::string& stem : tables.enemyStems)
+    figure(stem + ".SPR", stem + ".MSK", "the enemy files");
   for (const std::string& stem : tables.effectStems)
     figure(stem + ".SPR", stem + ".MSK", "Ability.sav / Equipmnt.sav");
   // The stems the battle code names itself.
-  for (const char* stem : {"Fire", "Punch", "GobBite", "EarthQua", "Lightnig", "Meteor", "Canyon",
-                           "Freeze", "Ice", "Electric", "NinjFlip", "Wind", "Tornado", "Hurrican",
-                           "Kick", "FireBreh", "IceBreth", "LightBre", "Stafftrw", "Revive", "Boost",
-                           "Shield", "Hit", "Miss", "Axeatt", "SwdAtt", "StarAtt", "StaffAtt",
-                           "Clawatt", "MaceAtt", "LandSAtt", "Arrowatt", "WandAtt"})
+  for (const char* stem :
+       {"Fire",    "Punch",    "GobBite",  "EarthQua", "Lightnig", "Meteor",  "Canyon",
+        "Freeze",  "Ice",      "Electric", "NinjFlip", "Wind",     "Tornado", "Hurrican",
+        "Kick",    "FireBreh", "IceBreth", "LightBre", "Stafftrw", "Revive",  "Boost",
+        "Shield",  "Hit",      "Miss",     "Axeatt",   "SwdAtt",   "StarAtt", "StaffAtt",
+        "Clawatt", "MaceAtt",  "LandSAtt", "Arrowatt", "WandAtt"})
     figure(std::string(stem) + ".SPR", std::string(stem) + ".MSK", "the battle code");
   figure("Cross.SPR", "Cross.MSK", "the party pictures");
   figure("Boat.Spr", "Boat.Msk", "the harbours");

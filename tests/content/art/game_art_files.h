@@ -16,7 +16,8 @@ struct Image {
 };
 
 // The whole file, found without regard to case; nothing when it is missing.
-std::optional<std::vector<uint8_t>> ReadGameFile(const std::filesystem::path& dir, const std::string& name);
+std::optional<std::vector<uint8_t>> ReadGameFile(const std::filesystem::path& dir,
+                                                 const std::string& name);
 std::optional<Image> ReadImage(const std::filesystem::path& dir, const std::string& name);
 
 struct Named {

@@ -89,7 +89,7 @@ TEST(GameArt, MasksAreClearOrSolidAndThePictureIsBlackWhereClear) {
 // The battle shows which kind of weapon struck by its attack picture alone: no two may share a
 // silhouette with a different weapon swapped in. Compared by the opaque pixels of their masks.
 TEST(GameArt, EachAttackPictureHasAShapeOfItsOwn) {
-  const std::vector<std::string> stems = {"Hit",      "Miss",    "Axeatt",   "SwdAtt",
+  const std::vector<std::string> stems = {"Hit",      "Miss",     "Axeatt",  "SwdAtt",
                                           "StarAtt",  "StaffAtt", "Clawatt", "MaceAtt",
                                           "LandSAtt", "Arrowatt", "WandAtt"};
   std::vector<std::vector<bool>> solid;
@@ -177,7 +177,8 @@ TEST(GameArt, MenuAndRewardAreasAreDark) {
     ASSERT_TRUE(image);
     for (int y = c.y0; y <= c.y1; ++y)
       for (int x = c.x0; x <= c.x1; ++x)
-        ASSERT_LT(Luminance(pal, image->content[y * 320 + x]), 12.0f) << c.screen << " at " << x << "," << y;
+        ASSERT_LT(Luminance(pal, image->content[y * 320 + x]), 12.0f)
+            << c.screen << " at " << x << "," << y;
   }
 }
 

@@ -238,10 +238,18 @@ TEST(GameData, EveryEntranceShowsTheGroundAroundIt) {
   };
   auto groundLetter = [](int code) {
     switch (code) {
-      case 1: case 5: return 'G';
-      case 3: case 6: case 9: return 'S';
-      case 2: case 8: return 'D';
-      default: return '?';  // water, mountains and the grass-and-sand band speak for no letter
+      case 1:
+      case 5:
+        return 'G';
+      case 3:
+      case 6:
+      case 9:
+        return 'S';
+      case 2:
+      case 8:
+        return 'D';
+      default:
+        return '?';  // water, mountains and the grass-and-sand band speak for no letter
     }
   };
   int checked = 0;
