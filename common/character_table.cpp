@@ -22,11 +22,11 @@ void LoadCharacterTable(Module& m) {
   readColumn(&CharacterRecord::Stem, CharacterRecord::kStemWidth);
 }
 
-void LoadMemberName(Module& m, int16_t k) {
+void LoadMemberName(Module& m, int16_t k, std::string_view enemyName) {
   ReadPartyLine(m);
   // Beyond the six party slots the battle's turn counter stands for the enemy.
   if (k > 6) {
-    m.MemberName = m.Enemy.Name;
+    m.MemberName = enemyName;
     return;
   }
   const int16_t character = m.PartyLine[k];

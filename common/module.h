@@ -76,17 +76,56 @@ struct Inventory {
   Table<int16_t, 0, 12> Counts;
 };
 
-// One kind of enemy, as the enemy files hold it.
-struct EnemyRecord {
-  std::string Name;
-  int16_t Level = 0, Unused1 = 0, Attack = 0, Agility = 0, Defence = 0, HP = 0, Unused2 = 0;
-  std::string Picture, Ability1, Ability2;
-  int32_t Exp = 0, Gold = 0;
-};
-
 using SavedPaletteTable = std::array<std::array<int16_t, 3>, 256>;
 
-struct Module {
+// The save slot's state in memory: the PartyLine and WorldPosition of the SlotFile, the one member
+// record loaded, the inventory and the ability names of the member looked up last.
+struct SlotState {
+  Table<int16_t, 1, 6> PartyLine;
+  Position WorldPosition;
+  MemberRecord LoadedMember;
+  Inventory Items;
+  Table<std::string, 1, 6> AbilityNames;
+};
+
+// The character table and what its lookups leave behind.
+struct CharacterLookups {
+  Table<CharacterRecord, 1, 17> CharacterTable;
+  std::string MemberName;
+  int16_t PartySize = 0;
+  std::string EffectStem;
+};
+
+// The picture buffers, each one SpriteBlock, and the fade target.
+struct PictureBuffers {
+  PictureBuffer WalkerPicture, WalkerMask, TileBuffer, FigurePicture, FigureMask;
+  PictureBuffer EnemyPicture, EnemyMask, BackgroundSave;
+  SavedPaletteTable SavedPalette{};
+};
+
+// The screen on display: the codes of its 60 cells, the drawing point of tiles, effects and menus
+// (x, y), and the top of the dialogue panel drawn last.
+struct ScreenState {
+  Table<int16_t, 0, 59> CellTable;
+  Position EffectPosition;
+  int16_t PanelTop = 0;
+};
+
+// The menus and the choosers of a member or an enemy, shared by the party menus and the battle: a
+// chooser that is cancelled sets CancelFlag, and its caller tests it and sets it back to 0.
+struct ChoiceState {
+  int16_t MenuChoice = 0, AbilityChoice = 0, Actor = 0, Target = 0;
+  int16_t CancelFlag = 0, ReviveMode = 0, FieldUse = 0;
+  std::string ChosenAbility, UsedName, ChosenItem;
+};
+
+// The calibrated delay's count of passes and the tick it saw last.
+struct DelayState {
+  int32_t Passes = 0;
+  int16_t TickSeen = 0;
+};
+
+struct Module : SlotState, CharacterLookups, PictureBuffers, ScreenState, ChoiceState, DelayState {
   Module(platform::Machine& machine, std::string_view moduleName)
       : machine(machine), module(moduleName) {}
   Module(const Module&) = delete;
@@ -95,37 +134,6 @@ struct Module {
   platform::Machine& machine;
   std::string module;  // "ZORV", "TOWN", ...
   Random random;
-
-  // The save slot's state in memory.
-  Table<int16_t, 1, 6> PartyLine;
-  Position WorldPosition;
-  MemberRecord LoadedMember;
-  Inventory Items;
-  Table<std::string, 1, 6> AbilityNames;
-
-  // The character table and the lookups of it.
-  Table<CharacterRecord, 1, 17> CharacterTable;
-  std::string MemberName;
-  int16_t PartySize = 0;
-  std::string EffectStem;
-  EnemyRecord Enemy;  // the battle's kind of enemy
-
-  // Picture buffers and the fade target.
-  PictureBuffer WalkerPicture, WalkerMask, TileBuffer, FigurePicture, FigureMask;
-  PictureBuffer EnemyPicture, EnemyMask, BackgroundSave;
-  SavedPaletteTable SavedPalette{};
-
-  // The screen on display and the panels and menus on it.
-  Table<int16_t, 0, 59> CellTable;
-  Position EffectPosition;  // the drawing point of tiles, effects and menus (x, y)
-  int16_t PanelTop = 0;
-  int16_t MenuChoice = 0, AbilityChoice = 0, Actor = 0, Target = 0;
-  int16_t CancelFlag = 0, ReviveMode = 0, FieldUse = 0;
-  std::string ChosenAbility, UsedName, ChosenItem;
-
-  // The calibrated delay.
-  int32_t Passes = 0;
-  int16_t TickSeen = 0;
 };
 
 }  // namespace common

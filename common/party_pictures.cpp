@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/cell_grid.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
+#include "common/walker.h"
 #include "platform/runtime_error.h"
 
 namespace common {
@@ -52,8 +54,8 @@ void DrawParty(Module& m, int gridLeft, bool facingLeft) {
 }
 
 bool TakesCellPosition(int cell) {
-  const int row = cell / 10, column = cell % 10;
-  return row == 0 || row == 5 || column == 0 || column == 9 || cell == 32 || cell == 42;
+  return OnTopEdge(cell) || OnBottomEdge(cell) || OnLeftEdge(cell) || OnRightEdge(cell) ||
+         cell == 32 || cell == 42;
 }
 
 }  // namespace
@@ -93,18 +95,16 @@ void LoadFacingSprite(Module& m, int16_t dir) {
 }
 
 void PlaceWalker(Module& m, Position& walker) {
-  if (walker.cell < 0 || walker.cell > 59) throw platform::RuntimeError("Subscript out of range");
+  if (!IsCell(walker.cell)) throw platform::RuntimeError("Subscript out of range");
   // Border cells and cells 32 and 42 are where a walker arrives from another screen or a door, so
   // it is put on the cell; elsewhere the caller has put it already. A position off the play area
   // (a damaged file) is put on its cell too, so the figure never leaves the screen.
   const bool offPlayArea = walker.x < 10 || walker.x > 280 || walker.y < 10 || walker.y > 160;
   if (TakesCellPosition(walker.cell) || offPlayArea) {
-    walker.x = static_cast<int16_t>(10 + 30 * (walker.cell % 10));
-    walker.y = static_cast<int16_t>(10 + 30 * (walker.cell / 10));
+    walker.x = CellX(walker.cell);
+    walker.y = CellY(walker.cell);
   }
-  CapturePicture(m, walker.x, walker.y, walker.x + 30, walker.y + 30, m.BackgroundSave);
-  DrawPicture(m, walker.x, walker.y, m.WalkerMask, BlockOp::And);
-  DrawPicture(m, walker.x, walker.y, m.WalkerPicture, BlockOp::Or);
+  DrawWalker(m, walker);
 }
 
 }  // namespace common

@@ -14,6 +14,27 @@ namespace common {
 int16_t DrawText(Module& m, std::string_view text, int16_t x, int16_t y, int16_t dx, int16_t dy,
                  int16_t colour, int16_t back, int16_t shadow);
 
+// DrawText's repeated trailing arguments under a name: the step, the colour, the box and the
+// shadow.
+struct TextStyle {
+  int16_t dx = 8, dy = 0, colour = 150, back = 0, shadow = 0;
+};
+// A message: colour 150 with a black shadow, as the dialogue panel shows it.
+inline constexpr TextStyle kMessageText{8, 0, 150, 0, 1};
+// A header in colour 29, no shadow.
+inline constexpr TextStyle kHeaderText{8, 0, 29, 0, 0};
+// A menu entry: the highlighted one in colour 30, the others in 190, both with a shadow.
+inline constexpr TextStyle kChosenEntry{8, 0, 30, 0, 1};
+inline constexpr TextStyle kOtherEntry{8, 0, 190, 0, 1};
+inline constexpr TextStyle MenuEntry(bool chosen) {
+  return chosen ? kChosenEntry : kOtherEntry;
+}
+
+inline int16_t DrawText(Module& m, std::string_view text, int16_t x, int16_t y,
+                        const TextStyle& style) {
+  return DrawText(m, text, x, y, style.dx, style.dy, style.colour, style.back, style.shadow);
+}
+
 struct TextPoint {
   int16_t x = 0, y = 0;
 };

@@ -38,15 +38,16 @@ void ReadSkillSheet(Title& t) {
 
 void DrawStatSheet(Title& t) {
   // The first two lines stand beside the portrait, the others below it.
-  common::DrawText(t, t.StatLines[1], 44, 15, 8, 0, 150, 0, 1);
-  common::DrawText(t, t.StatLines[2], 44, 24, 8, 0, 150, 0, 1);
+  common::DrawText(t, t.StatLines[1], 44, 15, common::kMessageText);
+  common::DrawText(t, t.StatLines[2], 44, 24, common::kMessageText);
   for (int i = 3; i <= 18; ++i)
-    common::DrawText(t, t.StatLines[i], 14, static_cast<int16_t>(15 + 9 * i), 8, 0, 150, 0, 1);
+    common::DrawText(t, t.StatLines[i], 14, static_cast<int16_t>(15 + 9 * i), common::kMessageText);
 }
 
 void DrawSkillSheet(Title& t) {
   for (int i = 1; i <= 14; ++i)
-    common::DrawText(t, t.SkillLines[i], 163, static_cast<int16_t>(6 + 9 * i), 8, 0, 150, 0, 1);
+    common::DrawText(t, t.SkillLines[i], 163, static_cast<int16_t>(6 + 9 * i),
+                     common::kMessageText);
 }
 
 }  // namespace title

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/keys.h"
+#include "common/menu.h"
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/text.h"
@@ -56,7 +57,7 @@ void DrawSlotMenu(Title& t) {
   platform::Display& screen = t.machine.Screen();
   for (int e = 0; e < 4; ++e) {
     const SlotEntry& entry = kSlotMenu[e];
-    common::DrawText(t, entry.label, entry.x, entry.y, 8, 0, e == t.SelectedEntry ? 30 : 190, 0, 1);
+    common::DrawText(t, entry.label, entry.x, entry.y, common::MenuEntry(e == t.SelectedEntry));
     if (e != kCancel)
       screen.Box(85, entry.boxTop, 265, entry.boxBottom, e == t.SelectedEntry ? 150 : 155);
   }
@@ -67,8 +68,7 @@ void PollSlotMenu(Title& t) {
   std::string key;
   do {
     key = common::ReadUpperKey(t.machine);
-    if (key == common::kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
-    if (key == common::kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
+    t.SelectedEntry = common::MenuStep(t.SelectedEntry, 4, key);
     DrawSlotMenu(t);
   } while (key != common::kEnterKey);
 }

@@ -15,7 +15,7 @@ namespace {
 using platform::BlockOp;
 
 void Summary(Title& t, std::string_view text, int x, int y) {
-  common::DrawText(t, text, static_cast<int16_t>(x), static_cast<int16_t>(y), 8, 0, 150, 0, 1);
+  common::DrawText(t, text, static_cast<int16_t>(x), static_cast<int16_t>(y), common::kMessageText);
 }
 
 common::MemberRecord ReadMemberRecord(Title& t, std::string_view file) {

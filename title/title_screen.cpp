@@ -3,6 +3,7 @@
 
 #include "common/character_table.h"
 #include "common/keys.h"
+#include "common/menu.h"
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/text.h"
@@ -45,7 +46,7 @@ void OpeningSequence(Title& t) {
 void DrawTitleMenu(Title& t) {
   for (int e = 0; e < 4; ++e) {
     const MenuEntry& entry = kTitleMenu[e];
-    common::DrawText(t, entry.text, entry.x, entry.y, 8, 0, e == t.SelectedEntry ? 30 : 190, 0, 1);
+    common::DrawText(t, entry.text, entry.x, entry.y, common::MenuEntry(e == t.SelectedEntry));
   }
 }
 
@@ -55,8 +56,7 @@ void PollTitleMenu(Title& t) {
   std::string key;
   do {
     key = common::ReadUpperKey(t.machine);
-    if (key == common::kDownKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 1) % 4);
-    if (key == common::kUpKey) t.SelectedEntry = static_cast<int16_t>((t.SelectedEntry + 3) % 4);
+    t.SelectedEntry = common::MenuStep(t.SelectedEntry, 4, key);
     // Drawn on every pass, key or none.
     DrawTitleMenu(t);
   } while (key != common::kEnterKey);

@@ -9,7 +9,7 @@
 namespace world {
 
 // True when the dungeon of this name may be entered at these StoryValues.
-bool GateOpen(std::string_view dungeonName, const StoryValueTable& sv);
+bool GateOpen(std::string_view dungeonName, const common::StoryValueTable& sv);
 // True for the records that are passages within the world, not dungeons.
 bool IsPassage(std::string_view dungeonName);
 

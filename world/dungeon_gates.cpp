@@ -4,7 +4,7 @@
 
 namespace world {
 
-bool GateOpen(std::string_view name, const StoryValueTable& sv) {
+bool GateOpen(std::string_view name, const common::StoryValueTable& sv) {
   // Each gate opens when the story reaches its dungeon and closes once the story has passed it.
   if (name == "Zodiac Cave") return sv[1] != 1;
   if (name == "Misty Tower") return !(sv[1] == 0 || sv[2] == 1);

@@ -1,8 +1,8 @@
 #include "world/encounter.h"
 
+#include "common/dialogue.h"
 #include "common/party_pictures.h"
-#include "common/text.h"
-#include "world/screen_maps.h"
+#include "common/screen_maps.h"
 
 namespace world {
 
@@ -15,11 +15,8 @@ void EncounterCheck(World& w) {
 void FightRandomBattle(World& w) {
   // The battles (the enemy group, its hit points and the battle itself) are not built yet: the
   // roll says so plainly and the walk goes on where it stood.
-  common::DialoguePanel(w, w.WorldPosition.y);
-  common::DrawText(w, "Battles are not built yet.", 12, static_cast<int16_t>(w.PanelTop + 2), 8, 0,
-                   150, 0, 1);
-  w.machine.WaitKey();
-  LoadScreen(w, w.CurrentMapFile);
+  common::ShowMessage(w, w.WorldPosition.y, "Battles are not built yet.");
+  common::LoadScreen(w, w.CurrentMapFile);
   common::PlaceWalker(w, w.WorldPosition);
 }
 

@@ -1,8 +1,6 @@
-// The town, manor and harbour entrances of the world, and the lookup of the leader's own castle
-// that the defeat path sends the party to.
+// The town, manor and harbour entrances of the world.
 #pragma once
 
-#include "common/module.h"
 #include "world/world_state.h"
 
 namespace world {
@@ -12,9 +10,5 @@ void EnterTown(World& w);
 void EnterManor(World& w);
 void EnterHarbour(World& w);
 void NotEnoughGold(World& w);
-
-// Moves the party onto the castle of the leader (party slot 1 of the PartyLine in memory), saves
-// the SlotFile and writes the castle's PlaceRequest; with no castle of the leader, nothing changes.
-void FindHomeManor(common::Module& m);
 
 }  // namespace world

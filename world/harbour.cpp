@@ -1,16 +1,16 @@
 #include <string>
 
 #include "common/character_table.h"
+#include "common/dialogue.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
-#include "world/dialogue.h"
 #include "world/entrances.h"
 #include "world/place_tables.h"
 
 namespace world {
 
 void NotEnoughGold(World& w) {
-  ShowMessage(w, "You don't have enough gold!");
+  common::ShowMessage(w, w.WorldPosition.y, "You don't have enough gold!");
 }
 
 void EnterHarbour(World& w) {
@@ -18,8 +18,8 @@ void EnterHarbour(World& w) {
   common::CountParty(w);
   const int32_t fare = 25 * static_cast<int32_t>(w.PartySize);
   // The decimal text of a number that is not negative begins with a blank: "It costs 75 Gold."
-  const int16_t answer = AskQuestion(
-      w, "This harbour goes to " + w.Harbour.DestinationName + ".",
+  const int16_t answer = common::AskQuestion(
+      w, w.WorldPosition.y, "This harbour goes to " + w.Harbour.DestinationName + ".",
       "It costs " + std::to_string(fare) + " Gold. Do you wish to go?", "Go.", "Don't go.");
   if (answer != 0) return;
   // A destination outside the world has no sector to sail to: no voyage, and no fare taken.

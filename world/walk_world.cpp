@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "common/delay.h"
+#include "common/cell_grid.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
 #include "common/pictures.h"
+#include "common/screen_maps.h"
+#include "common/standard_frame.h"
+#include "common/walker.h"
 #include "world/dungeon_entrance.h"
 #include "world/encounter.h"
 #include "world/entrances.h"
 #include "world/party_menu_call.h"
-#include "world/screen_maps.h"
-#include "world/standard_frame.h"
 
 namespace world {
 
@@ -30,31 +31,15 @@ struct Move {
 Move MoveOf(Direction d, int16_t cell) {
   switch (d) {
     case Direction::Up:
-      return {cell <= 9, -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
+      return {common::OnTopEdge(cell), -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
     case Direction::Right:
-      return {cell % 10 == 9, 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
+      return {common::OnRightEdge(cell), 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
     case Direction::Down:
-      return {cell >= 50, 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
+      return {common::OnBottomEdge(cell), 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
     case Direction::Left:
-      return {cell % 10 == 0, -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
+      return {common::OnLeftEdge(cell), -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
   }
   return {};
-}
-
-// The walker's one-cell step: 30 one-pixel moves, one per retrace, each over the background saved
-// under the figure; then 50 ms.
-void StepWalker(World& w, int dx, int dy) {
-  common::Position& at = w.WorldPosition;
-  for (int n = 1; n <= 30; ++n) {
-    w.machine.WaitRetrace();
-    common::DrawPicture(w, at.x, at.y, w.BackgroundSave, platform::BlockOp::Copy);
-    at.x = static_cast<int16_t>(at.x + dx);
-    at.y = static_cast<int16_t>(at.y + dy);
-    common::CapturePicture(w, at.x, at.y, at.x + 30, at.y + 30, w.BackgroundSave);
-    common::DrawPicture(w, at.x, at.y, w.WalkerMask, platform::BlockOp::And);
-    common::DrawPicture(w, at.x, at.y, w.WalkerPicture, platform::BlockOp::Xor);
-  }
-  common::Delay(w, 50);
 }
 
 // True when an entrance ran: the walk then ends and the sector is drawn again.
@@ -97,7 +82,7 @@ bool Walk(World& w, Direction d) {
   // Up and down keep the picture of the last step to the side.
   if (d == Direction::Right) common::LoadFacingSprite(w, 1);
   if (d == Direction::Left) common::LoadFacingSprite(w, 2);
-  StepWalker(w, move.dx, move.dy);
+  common::StepWalker(w, at, move.dx, move.dy);
   return ArriveOnCell(w);
 }
 
@@ -106,13 +91,10 @@ void UsePartyMenu(World& w) {
   do {
     OpenPartyMenu(w);
     w.machine.Screen().Clear();
-    DrawStandardFrame(w);
-    LoadScreen(w, w.CurrentMapFile);
+    common::DrawStandardFrame(w);
+    common::LoadScreen(w, w.CurrentMapFile);
   } while (w.MenuChoice != kPartyMenuCancel);
-  const common::Position& at = w.WorldPosition;
-  common::CapturePicture(w, at.x, at.y, at.x + 30, at.y + 30, w.BackgroundSave);
-  common::DrawPicture(w, at.x, at.y, w.WalkerMask, platform::BlockOp::And);
-  common::DrawPicture(w, at.x, at.y, w.WalkerPicture, platform::BlockOp::Or);
+  common::DrawWalker(w, w.WorldPosition);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "common/character_table.h"
 #include "common/delay.h"
 #include "common/pictures.h"
+#include "common/place_tables.h"
 #include "common/save_slot_files.h"
+#include "common/screen_maps.h"
+#include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "platform/runtime_error.h"
-#include "world/place_tables.h"
-#include "world/screen_maps.h"
-#include "world/standard_frame.h"
 #include "world/walk_world.h"
 
 namespace world {
@@ -21,7 +21,7 @@ namespace {
 // hero has none, a damaged file another) starts on the leader's own castle instead.
 void MoveIntoWorld(World& w) {
   if (InWorld(w.WorldPosition)) return;
-  const auto home = FindOwnedManor(w, w.PartyLine[1]);
+  const auto home = common::FindOwnedManor(w, w.PartyLine[1]);
   if (!home || !InWorld(home->At)) throw platform::RuntimeError("Subscript out of range");
   w.WorldPosition = home->At;
 }
@@ -42,8 +42,7 @@ void SetWorldScreen(World& w) {
 }
 
 void WorldMain(World& w) {
-  w.BattleTurn = 1;
-  w.BattlePhase = 0;
+  w.Battle.Reset();
   common::LoadItems(w);
   common::SaveItems(w);
   LoadWorldTables(w);
@@ -62,11 +61,11 @@ void WorldMain(World& w) {
   common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
   common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
   common::Delay(w, 0);
-  DrawStandardFrame(w);
+  common::DrawStandardFrame(w);
   // The screen is never cleared between passes: each sector paints all 60 cells over the last.
   do {
     SetWorldScreen(w);
-    LoadScreen(w, w.CurrentMapFile);
+    common::LoadScreen(w, w.CurrentMapFile);
     WalkWorld(w);
   } while (w.WalkLoop == 1);
 }

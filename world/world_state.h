@@ -5,44 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "common/module.h"
+#include "common/place_tables.h"
+#include "common/story_progress.h"
 #include "common/table.h"
 
 namespace world {
-
-// The place tables key their records by the WorldPosition of the entrance tile.
-struct TownRecord {
-  std::string Tag;
-  common::Position At;
-  std::string TownName;
-};
-
-struct ManorRecord {
-  std::string Tag;
-  common::Position At;
-  std::string CastleName;
-  int16_t OwnerNumber = 0;
-  std::string ScreenStem;
-};
-
-struct HarbourRecord {
-  std::string HarbourId;
-  common::Position At;
-  common::Position Destination;
-  std::string DestinationName;
-};
-
-struct DungeonRecord {
-  std::string Tag;
-  std::string DungeonName;
-  common::Position Entrance;
-  common::Position Return;
-  std::string ScreenPrefix;
-  int16_t DungeonLevel = 0;
-  int16_t RequiredNumber = 0;
-};
-
-using StoryValueTable = common::Table<int16_t, 1, 8>;
 
 struct World : common::Module {
   explicit World(platform::Machine& machine) : Module(machine, "ZORV") {}
@@ -53,17 +22,15 @@ struct World : common::Module {
   int16_t WalkLoop = 0;
   int16_t CutScenePending = 0;
 
-  // The battle's turn and outcome, reset when the program starts.
-  int16_t BattleTurn = 0;
-  int16_t BattlePhase = 0;
+  battle::BattleState Battle;
 
   // The record each entrance read last: when none matches, the last one read stays in effect.
-  TownRecord Town;
-  ManorRecord Manor;
-  HarbourRecord Harbour;
-  DungeonRecord Dungeon;
+  common::TownRecord Town;
+  common::ManorRecord Manor;
+  common::HarbourRecord Harbour;
+  common::DungeonRecord Dungeon;
   int16_t DungeonCount = 0;  // read from the table and not used here
-  StoryValueTable StoryValues;
+  common::StoryValueTable StoryValues;
 };
 
 // Sectors of the world: 1..238, fourteen to a row; a Cell is 0..59.

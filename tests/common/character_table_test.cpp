@@ -75,9 +75,8 @@ TEST_F(PartyLookupTest, PartyOfThreeCountsAndNamesItsMembers) {
   common::LoadMemberName(m, 2);
   EXPECT_EQ(m.MemberName, "Name4   ");  // the shown name keeps its blanks
   common::LoadMemberName(m, 5);
-  EXPECT_EQ(m.MemberName, "Name4   ");  // an empty slot leaves the last name
-  m.Enemy.Name = "Ogre";
-  common::LoadMemberName(m, 7);  // a battle's enemy turn
+  EXPECT_EQ(m.MemberName, "Name4   ");   // an empty slot leaves the last name
+  common::LoadMemberName(m, 7, "Ogre");  // a battle's enemy turn
   EXPECT_EQ(m.MemberName, "Ogre");
 }
 

@@ -61,7 +61,7 @@ TEST(DungeonGatesTest, EachGateOpensWithTheStoryAndClosesBehindIt) {
       {"Tower of Infinite", {0, 0, 0, 0, 0, 0, 0, 9}, false},  // SV8 opens nothing
   };
   for (const Case& c : cases) {
-    world::StoryValueTable sv;
+    common::StoryValueTable sv;
     for (int i = 1; i <= 8; ++i) sv[i] = c.sv[static_cast<size_t>(i - 1)];
     EXPECT_EQ(world::GateOpen(c.name, sv), c.open)
         << c.name << " at " << c.sv[0] << c.sv[1] << c.sv[2] << c.sv[3] << c.sv[4] << c.sv[5]

@@ -185,7 +185,7 @@ TEST_F(EntrancesTest, FindHomeManorPutsThePartyOnTheLeadersCastle) {
                {At(41, 22), "Second Hall", 3, "Second"}});
   world::World& w = Start("");
   common::LoadGame(w);
-  world::FindHomeManor(w);
+  common::FindHomeManor(w);
   EXPECT_EQ(w.WorldPosition, At(40, 22));
   EXPECT_EQ(SlotPosition(), "40,22,70,70\r\n");
   EXPECT_EQ(Read("TownName.Dat"), "\"Ruin Hall\",\"Ruin\"\r\n");
@@ -195,7 +195,7 @@ TEST_F(EntrancesTest, FindHomeManorPutsThePartyOnTheLeadersCastle) {
   Write("TownName.Dat", "\"old\"\r\n");
   const std::string slot = Read("Game1.SAV");
   common::LoadGame(w);
-  world::FindHomeManor(w);
+  common::FindHomeManor(w);
   EXPECT_EQ(w.WorldPosition, kEntrance);
   EXPECT_EQ(Read("Game1.SAV"), slot);
   EXPECT_EQ(Read("TownName.Dat"), "\"old\"\r\n");

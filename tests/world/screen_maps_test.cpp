@@ -1,11 +1,11 @@
-#include "world/screen_maps.h"
+#include "common/screen_maps.h"
 
 #include <gtest/gtest.h>
 
 #include "common/pictures.h"
+#include "common/standard_frame.h"
 #include "tests/support/error_text.h"
 #include "tests/world/world_fixture.h"
-#include "world/standard_frame.h"
 
 namespace world_test {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(ScreenMapsTest, MapFileIsReadTheSameWhateverItsLinesAndEachTileLandsOnIts
     world::World& w = Start("");
     Write("WORLD041.MAP", text);
     w.machine.Screen().Clear(9);
-    world::LoadScreen(w, "WORLD041.MAP");
+    common::LoadScreen(w, "WORLD041.MAP");
     EXPECT_EQ(w.CellTable[0], 1);
     EXPECT_EQ(w.CellTable[10], 11);
     EXPECT_EQ(w.CellTable[59], 60);
@@ -67,7 +67,7 @@ TEST_F(ScreenMapsTest, TileCodesNameTheLinesOfTheTileList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     world::World& w = Start("");
-    EXPECT_EQ(ErrorOf([&] { world::LoadTile(w, c.code); }), c.error);
+    EXPECT_EQ(ErrorOf([&] { common::LoadTile(w, c.code); }), c.error);
     if (c.error != "no error") continue;
     w.machine.Screen().Clear(0);
     common::DrawPicture(w, 10, 10, w.TileBuffer, platform::BlockOp::Copy);
@@ -78,16 +78,16 @@ TEST_F(ScreenMapsTest, TileCodesNameTheLinesOfTheTileList) {
 TEST_F(ScreenMapsTest, FaultyMapsAndListsStopWithTheirErrors) {
   world::World& w = Start("");
   Write("SHORT.MAP", MapItems("\r\n", 10).substr(0, MapItems("\r\n", 10).rfind(',')) + "\r\n");
-  EXPECT_EQ(ErrorOf([&] { world::LoadScreen(w, "SHORT.MAP"); }), "Input past end of file");
+  EXPECT_EQ(ErrorOf([&] { common::LoadScreen(w, "SHORT.MAP"); }), "Input past end of file");
   // The five rows before the short one were drawn.
   EXPECT_EQ(Screen().Point(10, 130), TileColour(41));
-  EXPECT_EQ(ErrorOf([&] { world::LoadScreen(w, "NONE.MAP"); }), "File not found");
+  EXPECT_EQ(ErrorOf([&] { common::LoadScreen(w, "NONE.MAP"); }), "File not found");
   // A picture name in the list is a file of the game folder, never a path.
   Write("TypeO.Grd", "../T1.SPR\r\n");
-  EXPECT_EQ(ErrorOf([&] { world::LoadTile(w, 1); }), "Bad file name");
+  EXPECT_EQ(ErrorOf([&] { common::LoadTile(w, 1); }), "Bad file name");
   // The dungeons pass a list of their own.
   Write("TypeD.Grd", "T7.SPR\r\n");
-  world::LoadTile(w, 1, "TypeD.Grd");
+  common::LoadTile(w, 1, "TypeD.Grd");
   common::DrawPicture(w, 10, 10, w.TileBuffer, platform::BlockOp::Copy);
   EXPECT_EQ(Screen().Point(20, 20), TileColour(7));
 }
@@ -95,7 +95,7 @@ TEST_F(ScreenMapsTest, FaultyMapsAndListsStopWithTheirErrors) {
 TEST_F(ScreenMapsTest, StandardFrameShowsTenColouredOutlinesAndTheBlackOneInside) {
   world::World& w = Start("");
   w.machine.Screen().Clear(9);
-  world::DrawStandardFrame(w);
+  common::DrawStandardFrame(w);
   EXPECT_EQ(Screen().Point(2, 100), 38);
   EXPECT_EQ(Screen().Point(318, 100), 38);
   EXPECT_EQ(Screen().Point(100, 198), 38);

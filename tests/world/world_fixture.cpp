@@ -8,10 +8,10 @@
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/save_slot_files.h"
+#include "common/screen_maps.h"
+#include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "platform/font.h"
-#include "world/screen_maps.h"
-#include "world/standard_frame.h"
 #include "world/world_main.h"
 
 namespace world_test {
@@ -269,10 +269,10 @@ void PrepareWalk(world::World& w) {
   common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
   common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
   common::Delay(w, 0);
-  world::DrawStandardFrame(w);
+  common::DrawStandardFrame(w);
   world::LoadWorldTables(w);
   world::SetWorldScreen(w);
-  world::LoadScreen(w, w.CurrentMapFile);
+  common::LoadScreen(w, w.CurrentMapFile);
 }
 
 }  // namespace world_test

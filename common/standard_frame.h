@@ -4,8 +4,8 @@
 
 #include "common/module.h"
 
-namespace world {
+namespace common {
 
-void DrawStandardFrame(common::Module& m);
+void DrawStandardFrame(Module& m);
 
-}  // namespace world
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "world/screen_maps.h"
+#include "common/screen_maps.h"
 
 #include <string>
 
@@ -6,25 +6,25 @@
 #include "common/text_record.h"
 #include "platform/runtime_error.h"
 
-namespace world {
+namespace common {
 
-void LoadTile(common::Module& m, int16_t code, std::string_view tileList) {
+void LoadTile(Module& m, int16_t code, std::string_view tileList) {
   // Below 1 a code names no line of the list: the old loader then went on with an empty picture
   // name, which no file has.
   if (code < 1) throw platform::RuntimeError("Bad file name");
   // The list is read anew for every tile; a code past its last line ends in "Input past end of
   // file".
-  common::RecordReader list(m.machine.Files().Read(tileList));
+  RecordReader list(m.machine.Files().Read(tileList));
   std::string picture;
   for (int i = 1; i <= code; ++i) picture = list.ReadString();
-  common::LoadPicture(m, picture, m.TileBuffer);
+  LoadPicture(m, picture, m.TileBuffer);
 }
 
-void LoadScreen(common::Module& m, std::string_view fileName, std::string_view tileList) {
+void LoadScreen(Module& m, std::string_view fileName, std::string_view tileList) {
   m.EffectPosition.x = 10;
   m.EffectPosition.y = 10;
   int cell = 0;
-  common::RecordReader map(m.machine.Files().Read(fileName));
+  RecordReader map(m.machine.Files().Read(fileName));
   for (int row = 1; row <= 6; ++row) {
     // A row is read whole before its tiles are drawn, as the game's one read statement did: a
     // short file stops after the rows it holds have been drawn.
@@ -32,8 +32,7 @@ void LoadScreen(common::Module& m, std::string_view fileName, std::string_view t
     for (int16_t& code : codes) code = map.ReadInt16();
     for (int16_t code : codes) {
       LoadTile(m, code, tileList);
-      common::DrawPicture(m, m.EffectPosition.x, m.EffectPosition.y, m.TileBuffer,
-                          platform::BlockOp::Copy);
+      DrawPicture(m, m.EffectPosition.x, m.EffectPosition.y, m.TileBuffer, platform::BlockOp::Copy);
       m.CellTable[cell++] = code;
       m.EffectPosition.x += 30;
     }
@@ -42,4 +41,4 @@ void LoadScreen(common::Module& m, std::string_view fileName, std::string_view t
   }
 }
 
-}  // namespace world
+}  // namespace common

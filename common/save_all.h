@@ -4,8 +4,8 @@
 
 #include "common/module.h"
 
-namespace world {
+namespace common {
 
-void SaveAll(common::Module& m);
+void SaveAll(Module& m);
 
-}  // namespace world
+}  // namespace common

@@ -8,14 +8,13 @@
 
 #include "common/module.h"
 
-namespace world {
+namespace common {
 
 constexpr std::string_view kWorldTileList = "TypeO.Grd";
 
 // Loads the picture of the TileCode into the TileBuffer.
-void LoadTile(common::Module& m, int16_t code, std::string_view tileList = kWorldTileList);
+void LoadTile(Module& m, int16_t code, std::string_view tileList = kWorldTileList);
 // Draws the screen's 60 tiles row by row and keeps their codes in the CellTable.
-void LoadScreen(common::Module& m, std::string_view fileName,
-                std::string_view tileList = kWorldTileList);
+void LoadScreen(Module& m, std::string_view fileName, std::string_view tileList = kWorldTileList);
 
-}  // namespace world
+}  // namespace common

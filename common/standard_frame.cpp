@@ -1,12 +1,12 @@
-#include "world/standard_frame.h"
+#include "common/standard_frame.h"
 
-namespace world {
+namespace common {
 
-void DrawStandardFrame(common::Module& m) {
+void DrawStandardFrame(Module& m) {
   platform::Display& screen = m.machine.Screen();
   for (int i = 1; i <= 10; ++i) screen.Box(i + 1, i + 1, 319 - i, 199 - i, 37 + i);
   // The black outline lies over the top and left sides of the innermost coloured one.
   screen.Box(11, 11, 310, 190, 0);
 }
 
-}  // namespace world
+}  // namespace common
