@@ -121,14 +121,16 @@ void SaveMember(Module& m, int16_t k) {
   WriteSlotFile(m);
   const int16_t character = m.PartyLine[k];
   if (character == 0) return;
-  const MemberRecord& r = m.LoadedMember;
+  m.machine.Files().Rewrite(MemberFileName(m, character), MemberRecordText(m.LoadedMember));
+}
+
+std::string MemberRecordText(const MemberRecord& r) {
   RecordWriter out;
   out.Int(r.HP).Int(r.MaxHP).Int(r.AP).Int(r.MaxAP);
   out.Int(r.Intelligence).Int(r.Agility).Int(r.Attack).Int(r.Defence);
   out.Str(r.Weapon).Str(r.Armour);
   out.Int(r.Exp).Int(r.Level).Int(r.Gold).Int(r.NextExp).Int(r.WeaponKind);
-  out.EndLine();
-  m.machine.Files().Rewrite(MemberFileName(m, character), out.Text());
+  return out.EndLine().Text();
 }
 
 void LoadAbilityNames(Module& m, int16_t k) {

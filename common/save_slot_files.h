@@ -30,6 +30,8 @@ void LoadGame(Module& m);
 void SaveGame(Module& m);
 // The 15 items of a MemberFile, in the file's order.
 MemberRecord ReadMemberRecord(RecordReader& in);
+// The one line of a MemberFile holding r.
+std::string MemberRecordText(const MemberRecord& r);
 void LoadMember(Module& m, int16_t k);
 void SaveMember(Module& m, int16_t k);
 void LoadAbilityNames(Module& m, int16_t k);

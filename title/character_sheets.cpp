@@ -1,9 +1,9 @@
 // The start program's form of the character table, and the sheets of the six characters the
 // player can choose: a StatSheet of several pages and a SkillSheet each.
-#include <array>
 #include <string>
 
 #include "common/character_table.h"
+#include "common/start_tables.h"
 #include "common/text.h"
 #include "common/text_record.h"
 #include "title/title.h"
@@ -11,9 +11,6 @@
 namespace title {
 
 namespace {
-
-// The number of StatSheet pages of characters 1..6; the table file does not hold it.
-constexpr std::array<int16_t, 6> kPageCounts = {3, 4, 3, 3, 3, 2};
 
 std::string ShownName(Title& t) {
   return common::Trimmed(t.CharacterTable[t.ShownCharacter].Name);
@@ -23,7 +20,7 @@ std::string ShownName(Title& t) {
 
 void LoadCharacterTable(Title& t) {
   common::LoadCharacterTable(t);
-  for (int k = 1; k <= 6; ++k) t.CharacterTable[k].PageCount = kPageCounts[k - 1];
+  for (int k = 1; k <= 6; ++k) t.CharacterTable[k].PageCount = common::kStatSheetPageCounts[k - 1];
 }
 
 void ReadStatSheet(Title& t, int16_t p) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "common/save_slot_files.h"
+#include "common/start_tables.h"
 #include "common/text_record.h"
 #include "content/tables/game_data.h"
 #include "content/tables/game_files.h"
@@ -29,8 +31,8 @@ void WriteCharacterTable(const std::filesystem::path& gameDir) {
   const auto& cs = Characters();
   for (const auto& c : cs) w.Str(c.name).EndLine();
   for (const char* suffix : {"R.SPR", "R.MSK", "L.SPR", "L.MSK"})
-    for (const auto& c : cs) w.Str(c.stem + suffix).EndLine();
-  for (const auto& c : cs) w.Str(c.stem).EndLine();
+    for (const auto& c : cs) w.Str(std::string(c.Start().stem) + suffix).EndLine();
+  for (const auto& c : cs) w.Str(c.Start().stem).EndLine();
   WriteGameFile(gameDir, "Init.DAT", w.Text());
 }
 
@@ -38,7 +40,8 @@ void WriteSheets(const std::filesystem::path& gameDir) {
   const auto& cs = Characters();
   for (int k = 0; k < 6; ++k) {
     const auto& c = cs[k];
-    const int pages = kPageCounts[k];
+    const common::StartingMember& start = c.Start();
+    const int pages = common::kStatSheetPageCounts[k];
     // Page 1 shows the numbers, the later pages the character's tale.
     const auto tale = WrapText(c.story, 18);
     size_t next = 0;
@@ -47,21 +50,21 @@ void WriteSheets(const std::filesystem::path& gameDir) {
       if (p == 1) {
         auto add = [&](const std::string& s) { lines.push_back(s); };
         add("");
-        add("HP: " + std::to_string(c.hp));
-        add("AP: " + std::to_string(c.ap));
-        add("Intelligence: " + std::to_string(c.intelligence));
-        add("Agility: " + std::to_string(c.agility));
-        add("Attack: " + std::to_string(c.attack));
-        add("Defence: " + std::to_string(c.defence));
+        add("HP: " + std::to_string(start.hp));
+        add("AP: " + std::to_string(start.ap));
+        add("Intelligence: " + std::to_string(start.intelligence));
+        add("Agility: " + std::to_string(start.agility));
+        add("Attack: " + std::to_string(start.attack));
+        add("Defence: " + std::to_string(start.defence));
         add("");
         add("Weapon:");
-        add(" " + c.weapon);
+        add(" " + std::string(start.weapon));
         add("Armour:");
-        add(" " + c.armour);
+        add(" " + std::string(start.armour));
         add("");
-        add("Gold: " + std::to_string(c.gold));
+        add("Gold: " + std::to_string(start.gold));
         add("Next level:");
-        add(" " + std::to_string(c.nextExp) + " EXP");
+        add(" " + std::to_string(start.nextExp) + " EXP");
       } else {
         lines.push_back("");
         while (lines.size() < 18 && next < tale.size()) lines.push_back(tale[next++]);
@@ -70,7 +73,7 @@ void WriteSheets(const std::filesystem::path& gameDir) {
       WriteGameFile(gameDir, c.name + std::to_string(p) + ".STS", StringLinesText(lines));
     }
     std::vector<std::string> skills{"ABILITIES", ""};
-    for (const auto& name : c.abilities) {
+    for (std::string_view name : start.abilities) {
       for (const auto& a : Abilities()) {
         if (a.name != name) continue;
         std::string line = a.name;
@@ -115,26 +118,13 @@ void WriteSaveSlots(const std::filesystem::path& gameDir) {
     WriteStateFile(
         gameDir, "Game" + slot + ".sav",
         common::RecordWriter().Int(0).Int(0).Int(0).Int(0).Int(0).Int(0).EndLine().Text());
-    for (const auto& c : Characters()) {
-      common::RecordWriter m;
-      m.Int(c.hp).Int(c.hp).Int(c.ap).Int(c.ap).Int(c.intelligence).Int(c.agility).Int(c.attack);
-      m.Int(c.defence).Str(c.weapon).Str(c.armour).Int(0).Int(1).Int(c.gold).Int(c.nextExp);
-      m.Int(c.weaponKind).EndLine();
-      const std::string memberExt = c.stem == "Amazon" ? ".Sav" : ".SAV";
-      WriteStateFile(gameDir, c.stem + slot + memberExt, m.Text());
-      common::RecordWriter a;
-      for (const auto& name : c.abilities) a.Str(name);
-      a.EndLine();
-      const std::string abilityFile =
-          c.abilityStem == "ElkA" ? "Elka" + slot + ".Sav" : c.abilityStem + slot + ".SAV";
-      WriteStateFile(gameDir, abilityFile, a.Text());
+    for (const common::StartingMember& c : common::kStartingMembers) {
+      WriteStateFile(gameDir, common::StartingMemberFileName(c, n),
+                     common::MemberRecordText(common::StartingRecord(c)));
+      WriteStateFile(gameDir, common::StartingAbilityFileName(c, n),
+                     common::StartingAbilitiesText(c));
     }
-    common::RecordWriter items;
-    for (const auto& i : Items()) items.Str(i.name);
-    items.EndLine();
-    for (const auto& i : Items()) items.Int(i.count);
-    items.EndLine();
-    WriteStateFile(gameDir, "Item" + slot + ".SAV", items.Text());
+    WriteStateFile(gameDir, "Item" + slot + ".SAV", common::StartingItemsText());
     const auto zeros = common::RecordWriter()
                            .Int(0)
                            .Int(0)

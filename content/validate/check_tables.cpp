@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/start_tables.h"
 #include "content/validate/folder.h"
 #include "content/validate/game_rules.h"
 
@@ -41,7 +42,7 @@ void CheckCharacterFiles(Checker& c) {
   // The stat and skill sheets of the six leaders.
   for (int k = 0; k < 6; ++k) {
     const std::string name = Trim(items[k]);
-    for (int p = 1; p <= kPageCounts[k]; ++p) {
+    for (int p = 1; p <= common::kStatSheetPageCounts[k]; ++p) {
       const std::string sheet = name + std::to_string(p) + ".STS";
       const auto lines = c.Items(sheet);
       if (!lines.empty() && lines.size() < 18) c.Fail(sheet, "a stat sheet needs 18 items");

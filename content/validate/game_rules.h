@@ -46,7 +46,6 @@ inline const std::array<std::pair<const char*, int>, 16> kScenePages = {{
     {"Doctor2", 2},
     {"Elise", 9},
 }};
-inline const std::array<int, 6> kPageCounts = {3, 4, 3, 3, 3, 2};
 inline const std::array<std::string, 9> kGatedDungeons = {
     "Zodiac Cave",    "Misty Tower",   "The Apocalypse", "Aboo's Cavern",    "Heftak Ruins",
     "Masreth's Cave", "Rezmus' Ruins", "Viira's Tower",  "Tower of Infinite"};

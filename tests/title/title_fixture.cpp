@@ -6,6 +6,7 @@
 
 #include "common/pictures.h"
 #include "common/programs.h"
+#include "common/start_tables.h"
 #include "common/text_record.h"
 #include "platform/font.h"
 #include "title/program.h"
@@ -48,8 +49,6 @@ std::string Lines(const std::vector<std::string>& items) {
   for (const std::string& item : items) out.Str(item).EndLine();
   return out.Text();
 }
-
-constexpr std::array<int, 6> kPages = {3, 4, 3, 3, 3, 2};
 
 }  // namespace
 
@@ -129,7 +128,7 @@ TitleTest::TitleTest() {
                  })));
   }
   for (int k = 1; k <= 6; ++k) {
-    for (int p = 1; p <= kPages[k - 1]; ++p) {
+    for (int p = 1; p <= common::kStatSheetPageCounts[k - 1]; ++p) {
       std::vector<std::string> sheet{StatHeading(k, p)};
       for (int i = 2; i <= 18; ++i) sheet.push_back("line " + std::to_string(i));
       folder.Write(CharacterName(k) + std::to_string(p) + ".STS", Lines(sheet));
