@@ -5,10 +5,12 @@
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
-using fixture::ErrorOf;
+using testing_support::ErrorOf;
 
 class CharacterTableTest : public fixture::GameFolderTest {};
 
@@ -90,8 +92,8 @@ TEST_F(PartyLookupTest, CountLooksAtEverySlot) {
 }
 
 TEST_F(PartyLookupTest, EffectSpriteLoadsPictureAndMaskByTheStemAsItStands) {
-  Write("Fire.SPR", fixture::FigurePicture(40));
-  Write("Fire.MSK", fixture::FigureMask());
+  Write("Fire.SPR", testing_support::FigurePicture(40));
+  Write("Fire.MSK", testing_support::FigureMask());
   m.EffectStem = "Fire";
   common::LoadEffectSprite(m);
   EXPECT_EQ(m.FigurePicture.Block()[4 + 31 * 15 + 15], 40);

@@ -1,27 +1,13 @@
 #include "tests/common/game_fixture.h"
 
-#include <stdlib.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "common/text_record.h"
 
 namespace fixture {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zorv-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
 
 void RecordingBackend::ShowFrame(platform::MachineState& state) {
   HeadlessBackend::ShowFrame(state);
@@ -56,44 +42,6 @@ std::vector<std::string> RewriteLog::Take() {
   return names;
 }
 
-std::string MemoryImage(std::string_view content, uint16_t segment, uint16_t offset,
-                        uint8_t marker) {
-  const size_t length = content.size();
-  std::string image{static_cast<char>(marker),
-                    static_cast<char>(segment & 0xFF),
-                    static_cast<char>(segment >> 8),
-                    static_cast<char>(offset & 0xFF),
-                    static_cast<char>(offset >> 8),
-                    static_cast<char>(length & 0xFF),
-                    static_cast<char>((length >> 8) & 0xFF)};
-  return image.append(content);
-}
-
-std::string SpriteBlock(int width, int height, const std::function<uint8_t(int x, int y)>& pixel) {
-  const int widthBits = width * 8;
-  std::string block{static_cast<char>(widthBits & 0xFF), static_cast<char>(widthBits >> 8),
-                    static_cast<char>(height & 0xFF), static_cast<char>(height >> 8)};
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) block += static_cast<char>(pixel(x, y));
-  return block;
-}
-
-namespace {
-bool Inside(int x, int y, int inset) {
-  return x >= inset && x <= 30 - inset && y >= inset && y <= 30 - inset;
-}
-}  // namespace
-
-std::string FigurePicture(uint8_t colour, int inset) {
-  return MemoryImage(
-      SpriteBlock(31, 31, [&](int x, int y) { return Inside(x, y, inset) ? colour : uint8_t{0}; }));
-}
-
-std::string FigureMask(int inset) {
-  return MemoryImage(
-      SpriteBlock(31, 31, [&](int x, int y) { return Inside(x, y, inset) ? 0 : 255; }));
-}
-
 std::string CharacterTableFile() {
   common::RecordWriter out;
   for (std::string_view field : {"Name", "R.SPR", "R.MSK", "L.SPR", "L.MSK", "Stem"}) {
@@ -110,16 +58,6 @@ std::string CharacterTableFile() {
 
 GameFolderTest::GameFolderTest() : machine(backend, folder.Path()), m(machine, "TEST") {
   machine.SetGraphicsMode();
-}
-
-void GameFolderTest::Write(std::string_view name, std::string_view content) {
-  std::ofstream out(folder.Path() / std::string(name), std::ios::binary);
-  out << content;
-}
-
-std::string GameFolderTest::Read(std::string_view name) const {
-  std::ifstream in(folder.Path() / std::string(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void GameFolderTest::WriteSlot(int slot, std::array<int16_t, 6> partyLine, common::Position at) {

@@ -5,10 +5,12 @@
 #include "common/character_table.h"
 #include "common/pictures.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
-using fixture::ErrorOf;
+using testing_support::ErrorOf;
 
 constexpr uint8_t kBackground = 5;
 constexpr uint8_t kCross = 250;
@@ -27,15 +29,15 @@ class PartyPicturesTest : public fixture::GameFolderTest {
     common::LoadCharacterTable(m);
     for (int k = 1; k <= 17; ++k) {
       const std::string n = std::to_string(k);
-      Write("R" + n + ".SPR", fixture::FigurePicture(RightColour(k)));
-      Write("L" + n + ".SPR", fixture::FigurePicture(LeftColour(k)));
-      Write("R" + n + ".MSK", fixture::FigureMask());
-      Write("L" + n + ".MSK", fixture::FigureMask());
+      Write("R" + n + ".SPR", testing_support::FigurePicture(RightColour(k)));
+      Write("L" + n + ".SPR", testing_support::FigurePicture(LeftColour(k)));
+      Write("R" + n + ".MSK", testing_support::FigureMask());
+      Write("L" + n + ".MSK", testing_support::FigureMask());
     }
     // The cross is its diagonal.
-    Write("Cross.SPR", fixture::MemoryImage(fixture::SpriteBlock(
+    Write("Cross.SPR", testing_support::MemoryImage(testing_support::SpriteBlock(
                            31, 31, [](int x, int y) { return x == y ? kCross : 0; })));
-    Write("Cross.MSK", fixture::MemoryImage(fixture::SpriteBlock(
+    Write("Cross.MSK", testing_support::MemoryImage(testing_support::SpriteBlock(
                            31, 31, [](int x, int y) { return x == y ? 0 : 255; })));
     Screen().Clear(kBackground);
   }
@@ -61,8 +63,7 @@ TEST_F(PartyPicturesTest, DrawersStopAtTheFirstEmptySlot) {
     int16_t drawn;
   };
   // The right grid lays the screen's last tile under each figure: here one of the background.
-  Write("Ground.SPR",
-        fixture::MemoryImage(fixture::SpriteBlock(31, 31, [](int, int) { return kBackground; })));
+  Write("Ground.SPR", testing_support::TilePicture(kBackground));
   common::LoadPicture(m, "Ground.SPR", m.TileBuffer);
   for (const Case& c : {Case{{2, 0, 0, 0, 0, 0}, 1}, Case{{2, 0, 3, 0, 0, 0}, 1},
                         Case{{1, 2, 3, 4, 5, 6}, 6}, Case{{17, 16, 15, 14, 0, 13}, 4}}) {
@@ -103,8 +104,7 @@ TEST_F(PartyPicturesTest, DeadMembersGetACrossOverTheirFigure) {
 
 TEST_F(PartyPicturesTest, RightGridLaysTheTileUnderEachDrawnFigureOnly) {
   WriteParty({4, 5, 0, 6, 0, 0}, {30, 20, 10, 0, 0, 0});
-  Write("Grass.SPR",
-        fixture::MemoryImage(fixture::SpriteBlock(31, 31, [](int, int) { return 60; })));
+  Write("Grass.SPR", testing_support::TilePicture(60));
   common::LoadPicture(m, "Grass.SPR", m.TileBuffer);
   Screen().Clear(77);  // what the cells showed before: cursors, figures, crosses
   common::DrawPartyRight(m);
@@ -130,7 +130,7 @@ TEST_F(PartyPicturesTest, CharacterNumberOutsideTheTableStopsTheDrawers) {
 class MenuBackgroundTest : public PartyPicturesTest {
  protected:
   MenuBackgroundTest() {
-    Write("Title.SPR", fixture::MemoryImage(fixture::SpriteBlock(31, 31, Tile)));
+    Write("Title.SPR", testing_support::MemoryImage(testing_support::SpriteBlock(31, 31, Tile)));
   }
   static uint8_t Tile(int x, int y) { return static_cast<uint8_t>(64 + (x + 2 * y) % 16); }
 };
@@ -182,8 +182,8 @@ TEST_F(PartyPicturesTest, FacingSpriteReadsOnlyTheLeadersNumber) {
 class PlaceWalkerTest : public PartyPicturesTest {
  protected:
   PlaceWalkerTest() {
-    Write("Walker.SPR", fixture::FigurePicture(222));
-    Write("Walker.MSK", fixture::FigureMask());
+    Write("Walker.SPR", testing_support::FigurePicture(222));
+    Write("Walker.MSK", testing_support::FigureMask());
     common::LoadPicture(m, "Walker.SPR", m.WalkerPicture);
     common::LoadPicture(m, "Walker.MSK", m.WalkerMask);
   }

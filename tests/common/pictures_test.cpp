@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
-using fixture::ErrorOf;
 using platform::PaletteEntry;
+using testing_support::ErrorOf;
 
 class PicturesTest : public fixture::GameFolderTest {
  protected:
@@ -103,7 +105,7 @@ std::string ScreenPixels(size_t count) {
 
 TEST_F(PicturesTest, ScreenPictureFillsTheFrameBufferWhateverItsHeaderNames) {
   // Neither the marker nor the segment and offset matter: the screen is always the target.
-  Write("Title.Bkg", fixture::MemoryImage(ScreenPixels(64000), 0x1234, 0x0010, 0x00));
+  Write("Title.Bkg", testing_support::MemoryImage(ScreenPixels(64000), 0x1234, 0x0010, 0x00));
   common::Blackout(m);
   common::LoadScreenPicture(m, "TITLE.BKG");
   const auto& pixels = Screen().Pixels();
@@ -113,8 +115,8 @@ TEST_F(PicturesTest, ScreenPictureFillsTheFrameBufferWhateverItsHeaderNames) {
 }
 
 TEST_F(PicturesTest, PictureFilesThatDoNotFitStopWithAClearError) {
-  Write("Big.Bkg", fixture::MemoryImage(ScreenPixels(64001)));
-  Write("Big.SPR", fixture::MemoryImage(std::string(1933, '\x01')));
+  Write("Big.Bkg", testing_support::MemoryImage(ScreenPixels(64001)));
+  Write("Big.SPR", testing_support::MemoryImage(std::string(1933, '\x01')));
   Write("Stub.SPR", std::string("\xFD\x00\x90\x00", 4));
   EXPECT_EQ(ErrorOf([&] { common::LoadScreenPicture(m, "Big.Bkg"); }), "Illegal function call");
   EXPECT_EQ(ErrorOf([&] { common::LoadPicture(m, "Big.SPR", m.TileBuffer); }),
@@ -127,8 +129,8 @@ TEST_F(PicturesTest, PictureFilesThatDoNotFitStopWithAClearError) {
 
 TEST_F(PicturesTest, PictureLoadsIntoItsBufferAndDrawsWithEachOperation) {
   // Marker 0 loads as usual; the block is 2 x 2: 0x0F, 0xF0 / 0x00, 0xFF.
-  Write("Tile.SPR", fixture::MemoryImage(
-                        fixture::SpriteBlock(
+  Write("Tile.SPR", testing_support::MemoryImage(
+                        testing_support::SpriteBlock(
                             2, 2,
                             [](int x, int y) {
                               static constexpr uint8_t kPixels[2][2] = {{0x0F, 0xF0}, {0x00, 0xFF}};
@@ -157,8 +159,7 @@ TEST_F(PicturesTest, PictureLoadsIntoItsBufferAndDrawsWithEachOperation) {
 
 TEST_F(PicturesTest, ShortPictureFileCannotBeDrawnPastWhatItHolds) {
   // The header promises a 31 x 31 block, the file holds half of it.
-  std::string image =
-      fixture::MemoryImage(fixture::SpriteBlock(31, 31, [](int, int) { return 9; }));
+  std::string image = testing_support::TilePicture(9);
   image.resize(7 + 500);
   Write("Half.SPR", image);
   common::LoadPicture(m, "Half.SPR", m.FigurePicture);

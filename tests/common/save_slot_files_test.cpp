@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "common/character_table.h"
+#include "common/save_all.h"
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
 
 namespace {
 
-using fixture::ErrorOf;
+using testing_support::ErrorOf;
 
 class SaveSlotFilesTest : public fixture::GameFolderTest {
  protected:
@@ -22,17 +24,6 @@ class SaveSlotFilesTest : public fixture::GameFolderTest {
     out.EndLine();
     for (int i = 0; i <= 12; ++i) out.Int(i - 1);
     Write("Item" + std::to_string(slot) + ".SAV", out.EndLine().Text());
-  }
-  // The save all the entrances run before a hand-over.
-  void SaveAll() {
-    common::LoadMember(m, 1);
-    common::SaveGame(m);
-    common::SaveItems(m);
-    common::SaveMember(m, 1);
-    for (int16_t k = 2; k <= 6; ++k) {
-      common::LoadMember(m, k);
-      common::SaveMember(m, k);
-    }
   }
 };
 
@@ -58,7 +49,7 @@ TEST_F(SaveSlotFilesTest, SaveAllRewritesInTheGamesOrder) {
     common::LoadItems(m);
     fixture::RewriteLog log(folder.Path());
     m.WorldPosition = {7, 33, 100, 100};
-    SaveAll();
+    common::SaveAll(m);
     EXPECT_EQ(log.Take(), c.rewrites);
     // Every file keeps what it held, and the SlotFile has the position in memory.
     common::RecordWriter slot;

@@ -8,6 +8,8 @@
 #include "platform/font.h"
 #include "platform/screen_image.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
+#include "tests/support/picture_files.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(TextTest, FlatTextKeepsOneColourAndMovesBothCoordinates) {
 class DialoguePanelTest : public TextTest {
  protected:
   DialoguePanelTest() {
-    Write("Title.SPR", fixture::MemoryImage(fixture::SpriteBlock(31, 31, Tile)));
+    Write("Title.SPR", testing_support::MemoryImage(testing_support::SpriteBlock(31, 31, Tile)));
   }
   static uint8_t Tile(int x, int y) { return static_cast<uint8_t>(64 + (x * 3 + y * 5) % 16); }
 };
@@ -158,7 +160,7 @@ TEST_F(DialoguePanelTest, PanelGoesIntoTheHalfTheWalkerIsNotIn) {
 
 TEST_F(DialoguePanelTest, MissingTileStopsThePanel) {
   std::filesystem::remove(folder.Path() / "Title.SPR");
-  EXPECT_EQ(fixture::ErrorOf([&] { common::DialoguePanel(m, 40); }), "File not found");
+  EXPECT_EQ(testing_support::ErrorOf([&] { common::DialoguePanel(m, 40); }), "File not found");
 }
 
 // A screen for people to look at: a panel with its lines as the walking programs write them.

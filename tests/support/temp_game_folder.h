@@ -30,6 +30,15 @@ class TempGameFolder {
 
   const std::filesystem::path& Path() const { return path_; }
 
+  // Every file of another folder copied in: the play tests never run in the build's own game
+  // folder, since the runs write save slots.
+  void CopyFrom(const std::filesystem::path& source) const {
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), path_ / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+  }
+
   void Write(std::string_view name, std::string_view content) const {
     std::ofstream out(path_ / std::string(name), std::ios::binary);
     out << content;

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/screen_text.h"
 #include "tests/title/title_fixture.h"
 #include "title/title.h"
 
 namespace {
 
+using testing_support::ShowsText;
 using title_test::CharacterName;
 using title_test::FigureColour;
-using title_test::ShowsText;
 using title_test::TitleTest;
 
 const std::vector<std::string> kWorldStarted = {"GAME", "Zorv.GAM"};

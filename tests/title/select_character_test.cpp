@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "tests/support/screen_text.h"
 #include "tests/title/title_fixture.h"
 #include "title/title.h"
 
 namespace {
 
+using testing_support::ShowsText;
 using title_test::FigureColour;
-using title_test::ShowsText;
 using title_test::SkillHeading;
 using title_test::StatHeading;
 using title_test::TitleTest;

@@ -2,37 +2,24 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/start_tables.h"
 #include "common/text_record.h"
-#include "platform/font.h"
+#include "tests/support/picture_files.h"
 #include "title/program.h"
 
 namespace title_test {
 
 namespace {
 
-std::string MemoryImage(std::string_view content, uint16_t segment = 0x9000) {
-  const size_t length = content.size();
-  std::string image{
-      '\xFD', static_cast<char>(segment & 0xFF), static_cast<char>(segment >> 8),        0,
-      0,      static_cast<char>(length & 0xFF),  static_cast<char>((length >> 8) & 0xFF)};
-  return image.append(content);
-}
-
-std::string SpriteBlock(const std::function<uint8_t(int x, int y)>& pixel) {
-  std::string block{static_cast<char>(248), 0, 31, 0};
-  for (int y = 0; y < 31; ++y)
-    for (int x = 0; x < 31; ++x) block += static_cast<char>(pixel(x, y));
-  return block;
-}
-
-bool InSquare(int x, int y) {
-  return x >= 5 && x <= 25 && y >= 5 && y <= 25;
-}
+using testing_support::FigureMask;
+using testing_support::FigurePicture;
+using testing_support::MemoryImage;
+using testing_support::ScreenPicture;
+using testing_support::SpriteBlock;
+using testing_support::TilePicture;
 
 std::string PaletteBytes() {
   std::string bytes;
@@ -83,29 +70,17 @@ std::string PalettePicture(uint8_t pixel, size_t size) {
   return bytes;
 }
 
-bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y, int colour) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto glyph = platform::Glyph(static_cast<unsigned char>(text[i]));
-    const int cx = x + 8 * static_cast<int>(i);
-    for (int j = 0; j < 8; ++j)
-      for (int k = 1; k <= 7; ++k)
-        if ((glyph[j] >> (8 - k)) & 1)
-          if (screen.Point(cx + k, y + j) != ((colour - 3 * j) & 0xFF)) return false;
-  }
-  return true;
-}
-
 TitleTest::TitleTest() {
   folder.Write("Logo.Pic", PalettePicture(11));
   folder.Write("Presents.LP", PalettePicture(12));
   folder.Write("Game.pal", PaletteBytes());
-  folder.Write("Title.Bkg", MemoryImage(std::string(64000, kBackgroundColour), 0xA000));
-  folder.Write("Title.SPR", MemoryImage(SpriteBlock([](int, int) { return kTileColour; })));
+  folder.Write("Title.Bkg", ScreenPicture(kBackgroundColour));
+  folder.Write("Title.SPR", TilePicture(kTileColour));
   // The overlay covers only the portrait's top-left corner, so the figure shows beside it.
-  folder.Write("Select.SPR", MemoryImage(SpriteBlock([](int x, int y) {
+  folder.Write("Select.SPR", MemoryImage(SpriteBlock(31, 31, [](int x, int y) {
                  return x < 3 && y < 3 ? uint8_t{99} : uint8_t{0};
                })));
-  folder.Write("Select.Msk", MemoryImage(SpriteBlock([](int x, int y) {
+  folder.Write("Select.Msk", MemoryImage(SpriteBlock(31, 31, [](int x, int y) {
                  return x < 3 && y < 3 ? uint8_t{0} : uint8_t{255};
                })));
 
@@ -119,13 +94,8 @@ TitleTest::TitleTest() {
   folder.Write("Init.DAT", Lines(table));
 
   for (int k = 1; k <= 17; ++k) {
-    const uint8_t colour = FigureColour(k);
-    folder.Write("R" + std::to_string(k) + ".SPR", MemoryImage(SpriteBlock([&](int x, int y) {
-                   return InSquare(x, y) ? colour : uint8_t{0};
-                 })));
-    folder.Write("R" + std::to_string(k) + ".MSK", MemoryImage(SpriteBlock([](int x, int y) {
-                   return InSquare(x, y) ? uint8_t{0} : uint8_t{255};
-                 })));
+    folder.Write("R" + std::to_string(k) + ".SPR", FigurePicture(FigureColour(k)));
+    folder.Write("R" + std::to_string(k) + ".MSK", FigureMask());
   }
   for (int k = 1; k <= 6; ++k) {
     for (int p = 1; p <= common::kStatSheetPageCounts[k - 1]; ++p) {

@@ -37,9 +37,6 @@ std::string SkillHeading(int k);
 // (i % 64, 63 - i % 64, (i / 4) % 64), cut to `size` bytes when given.
 std::string PalettePicture(uint8_t pixel, size_t size = 7 + 64000 + 768);
 
-// True when every pixel the font sets for the text, drawn at (x, y), has its gradient colour.
-bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y, int colour);
-
 class TitleTest : public ::testing::Test {
  protected:
   TitleTest();

@@ -4,13 +4,14 @@
 
 #include "common/pictures.h"
 #include "tests/support/error_text.h"
+#include "tests/support/screen_text.h"
 #include "tests/title/title_fixture.h"
 #include "title/title.h"
 
 namespace {
 
+using testing_support::ShowsText;
 using title_test::kBackgroundColour;
-using title_test::ShowsText;
 using title_test::TitleTest;
 
 TEST_F(TitleTest, ShowPictureFadesInWithThePicturesOwnPalette) {

@@ -11,37 +11,17 @@
 #include "common/screen_maps.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
-#include "platform/font.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
 #include "world/world_main.h"
 
 namespace world_test {
 
 namespace {
 
-// A MemoryImage holding a 31 x 31 SpriteBlock: colour inside the square inset..30 - inset,
-// outside it the other colour.
-std::string Figure(uint8_t inside, uint8_t outside, int inset) {
-  std::string block{static_cast<char>(248), 0, 31, 0};
-  for (int y = 0; y < 31; ++y)
-    for (int x = 0; x < 31; ++x) {
-      const bool in = x >= inset && x <= 30 - inset && y >= inset && y <= 30 - inset;
-      block += static_cast<char>(in ? inside : outside);
-    }
-  const size_t n = block.size();
-  std::string image{static_cast<char>(0xFD),  0, 0, 0, 0, static_cast<char>(n & 0xFF),
-                    static_cast<char>(n >> 8)};
-  return image + block;
-}
-
-std::string Picture(uint8_t colour) {
-  return Figure(colour, 0, 5);
-}
-std::string Mask() {
-  return Figure(0, 255, 5);
-}
-std::string Solid(uint8_t colour) {
-  return Figure(colour, colour, 0);
-}
+using testing_support::FigureMask;
+using testing_support::FigurePicture;
+using testing_support::TilePicture;
 
 std::string CharacterName(int k) {
   if (k == 1) return "Daithen";
@@ -93,24 +73,24 @@ WorldTest::WorldTest() {
   Write("Init.DAT", table.Text());
   for (int k = 1; k <= 17; ++k) {
     const std::string n = std::to_string(k);
-    Write(Stem(k) + ".SPR", Picture(kFrontColour));
-    Write(Stem(k) + ".MSK", Mask());
-    Write("R" + n + ".SPR", Picture(kRightColour));
-    Write("R" + n + ".MSK", Mask());
-    Write("L" + n + ".SPR", Picture(kLeftColour));
-    Write("L" + n + ".MSK", Mask());
+    Write(Stem(k) + ".SPR", FigurePicture(kFrontColour));
+    Write(Stem(k) + ".MSK", FigureMask());
+    Write("R" + n + ".SPR", FigurePicture(kRightColour));
+    Write("R" + n + ".MSK", FigureMask());
+    Write("L" + n + ".SPR", FigurePicture(kLeftColour));
+    Write("L" + n + ".MSK", FigureMask());
   }
   // The tile list: code k is "T<k>.SPR", a square of its own colour.
   std::string list;
   for (int k = 1; k <= 69; ++k) {
     list += "T" + std::to_string(k) + ".SPR\r\n";
-    Write("T" + std::to_string(k) + ".SPR", Solid(TileColour(static_cast<int16_t>(k))));
+    Write("T" + std::to_string(k) + ".SPR", TilePicture(TileColour(static_cast<int16_t>(k))));
   }
   Write("TypeO.Grd", list);
-  Write("Title.SPR", Solid(kPanelColour));
+  Write("Title.SPR", TilePicture(kPanelColour));
   Write("Game.Pal", std::string(768, '\x20'));
-  Write("Boat.Spr", Picture(60));
-  Write("Boat.Msk", Mask());
+  Write("Boat.Spr", FigurePicture(60));
+  Write("Boat.Msk", FigureMask());
   for (std::string_view program : {"Zorv.GAM", "Town.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
     Write(program, "");
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
@@ -199,7 +179,7 @@ void WorldTest::WriteHarbours(const std::vector<Harbour>& harbours) {
     WritePosition(out, given ? harbours[i].at : Elsewhere(i));
     WritePosition(out, given ? harbours[i].destination : Elsewhere(i + 1));
     out.Str(given ? harbours[i].destinationName : "Far Port").EndLine();
-    if (given) Write("Harbour" + harbours[i].id + ".Spr", Solid(61));
+    if (given) Write("Harbour" + harbours[i].id + ".Spr", TilePicture(61));
   }
   Write("Harbour.dat", out.Text());
 }
@@ -247,15 +227,7 @@ int WorldTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view 
 }
 
 bool WorldTest::ShowsText(std::string_view text, int x, int y, int colour) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto rows = platform::Glyph(static_cast<unsigned char>(text[i]));
-    const int cx = x + 8 * static_cast<int>(i);
-    for (int j = 0; j < 8; ++j)
-      for (int k = 1; k <= 7; ++k)
-        if ((rows[j] >> (8 - k) & 1) && Screen().Point(cx + k, y + j) != ((colour - 3 * j) & 0xFF))
-          return false;
-  }
-  return true;
+  return testing_support::ShowsText(Screen(), text, x, y, colour);
 }
 
 bool WorldTest::PanelLine(const world::World& w, int line, std::string_view text, int colour) {

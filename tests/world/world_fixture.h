@@ -94,8 +94,7 @@ class WorldTest : public ::testing::Test {
   // What the headless backend saw.
   platform::HeadlessBackend& Backend() { return *backend_; }
   const platform::Display& Screen() { return machine_->Screen(); }
-  // True when the text is on screen at (x, y): every pixel of each glyph's rows that the font
-  // sets shows the row's colour (colour - 3 x row).
+  // True when the text is on screen at (x, y) as the text renderer draws it.
   bool ShowsText(std::string_view text, int x, int y, int colour);
   // The lines of the dialogue panel whose top is PanelTop.
   bool PanelLine(const world::World& w, int line, std::string_view text, int colour = 150);

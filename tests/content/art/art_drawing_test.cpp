@@ -12,6 +12,7 @@
 #include "content/art/palette.h"
 #include "content/art/terrain_tiles.h"
 #include "content/art/track_tiles.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
@@ -39,10 +40,9 @@ TEST(ArtPieces, SpriteBlockAndMaskCarryWidthInBitsAndClearPixels) {
 }
 
 TEST(ArtPieces, ArtSetWritesOneFileForEverySpellingOfAName) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorv_art_set_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "STREE.spr") << "old";
+  testing_support::TempGameFolder folder;
+  const std::filesystem::path& dir = folder.Path();
+  folder.Write("STREE.spr", "old");
   ArtSet art;
   art.Tile("Stree.SPR", Canvas(31, 31, 3));
   art.Tile("STree.SPR", Canvas(31, 31, 3));  // the same picture under the town's spelling
@@ -62,7 +62,6 @@ TEST(ArtPieces, ArtSetWritesOneFileForEverySpellingOfAName) {
   std::ifstream in(dir / "T.SPR", std::ios::binary);
   Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes[11 + 4 * 31 + 4], 0);
-  std::filesystem::remove_all(dir);
 }
 
 // What a shore pixel shows, as far as meeting the next tile goes.

@@ -22,9 +22,7 @@ class TitlePlay : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Init.DAT"))
       GTEST_SKIP() << "the game folder holds no data set";
-    // Never played in the build's own game folder: the runs write save slots.
-    fs::copy(ZORV_GAME_FOLDER, game.Path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    game.CopyFrom(ZORV_GAME_FOLDER);
     fs::create_directories(ZORV_PLAY_OUTPUT);
   }
 
