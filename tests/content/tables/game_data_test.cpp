@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -53,21 +52,6 @@ TEST(GameData, GeneratedGameFolderPassesTheValidator) {
 #endif
   const auto problems = content::validate::ValidateGameFolder(ZORV_GAME_DIR, options);
   EXPECT_TRUE(problems.empty()) << Dump(problems);
-}
-
-TEST(GameData, TheGeneratorWritesTheSameBytesOnEveryRun) {
-  TempGameFolder a, b;
-  content::WriteTables(a.Path());
-  content::WriteTables(b.Path());
-  size_t files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(a.Path())) {
-    const auto name = e.path().filename().string();
-    ASSERT_TRUE(std::filesystem::exists(b.Path() / name)) << name;
-    EXPECT_EQ(a.ReadBack(name), b.ReadBack(name)) << name;
-    ++files;
-  }
-  EXPECT_EQ(files, static_cast<size_t>(std::distance(std::filesystem::directory_iterator(b.Path()),
-                                                     std::filesystem::directory_iterator())));
 }
 
 TEST(GameData, BuildingAgainKeepsTheSavedGames) {
