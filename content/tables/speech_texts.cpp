@@ -2,6 +2,7 @@
 
 #include "common/text_record.h"
 #include "content/tables/character_tables.h"
+#include "content/tables/cut_scene_texts.h"
 #include "content/tables/game_data.h"
 #include "content/tables/game_files.h"
 #include "content/tables/scene_texts.h"
@@ -107,8 +108,9 @@ std::string PagesText(const TextPages& pages, int count) {
 }  // namespace
 
 void WriteTexts(const std::filesystem::path& gameDir) {
-  for (const auto& scene : SceneTexts())
-    WriteGameFile(gameDir, scene.stem + ".TXT", PagesText(scene.text, scene.pages));
+  for (const auto* texts : {&SceneTexts(), &CutSceneTexts()})
+    for (const auto& scene : *texts)
+      WriteGameFile(gameDir, scene.stem + ".TXT", PagesText(scene.text, scene.pages));
   // Town people speak from the plain files; castle people from files named by the first
   // letter of the leader's name, so each possible leader's castle has its own.
   std::set<char> initials;

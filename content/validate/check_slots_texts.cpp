@@ -66,14 +66,16 @@ void CheckLines(Checker& c, const std::string& f, const std::vector<std::string>
 }  // namespace
 
 void CheckTexts(Checker& c) {
-  for (const auto& [stem, pages] : kScenePages) {
-    const std::string f = std::string(stem) + ".TXT";
+  auto scene = [&](const std::string& stem, int pages) {
+    const std::string f = stem + ".TXT";
     const auto items = c.Items(f);
-    if (items.empty()) continue;
+    if (items.empty()) return;
     if (items.size() < static_cast<size_t>(pages) * 5)
       c.Fail(f, "needs " + std::to_string(pages) + " pages of five lines");
     CheckLines(c, f, items, static_cast<size_t>(pages) * 5, 37);
-  }
+  };
+  for (const auto& [stem, pages] : kScenePages) scene(stem, pages);
+  for (const auto& [stem, pages] : kCutScenePages) scene(stem, pages);
   // Speech: the label, a colon and the first line share one panel line; the completions add
   // the leader's name (at most 7 letters) or the place's name (at most 14) and a full stop.
   auto speech = [&](const std::string& f, const std::string& label) {

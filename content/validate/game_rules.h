@@ -46,6 +46,18 @@ inline const std::array<std::pair<const char*, int>, 16> kScenePages = {{
     {"Doctor2", 2},
     {"Elise", 9},
 }};
+// The cut-scene program's scenes, then its closing pages.
+inline const std::array<std::pair<const char*, int>, 9> kCutScenePages = {{
+    {"Scene1", 5},
+    {"Scene2", 6},
+    {"Scene3", 3},
+    {"Scene4", 4},
+    {"Scene5", 5},
+    {"Scene6", 6},
+    {"Scene7", 5},
+    {"Scene8", 4},
+    {"Ending", 8},
+}};
 inline const std::array<std::string, 9> kGatedDungeons = {
     "Zodiac Cave",    "Misty Tower",   "The Apocalypse", "Aboo's Cavern",    "Heftak Ruins",
     "Masreth's Cave", "Rezmus' Ruins", "Viira's Tower",  "Tower of Infinite"};

@@ -1,0 +1,126 @@
+#include "tests/cutscene/cut_scene_fixture.h"
+
+#include <filesystem>
+
+#include "common/programs.h"
+#include "common/text_record.h"
+#include "cutscene/program.h"
+#include "cutscene/scenes.h"
+#include "tests/common/game_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
+
+namespace cutscene_test {
+
+namespace {
+
+// The pages of a text: line k of page p reads "<stem> <p>.<k>".
+std::string Pages(std::string_view stem, int pages) {
+  common::RecordWriter out;
+  for (int p = 1; p <= pages; ++p)
+    for (int k = 1; k <= 5; ++k)
+      out.Str(std::string(stem) + " " + std::to_string(p) + "." + std::to_string(k)).EndLine();
+  return out.Text();
+}
+
+std::string Map(int16_t fill, int cell, int16_t code) {
+  common::RecordWriter out;
+  for (int c = 0; c < 60; ++c) {
+    out.Int(c == cell ? code : fill);
+    if (c % 10 == 9) out.EndLine();
+  }
+  return out.Text();
+}
+
+}  // namespace
+
+void PaletteRecorder::ShowFrame(platform::MachineState& state) {
+  HeadlessBackend::ShowFrame(state);
+  reds.push_back(state.display.GetPaletteEntry(1).red);
+}
+
+CutSceneTest::CutSceneTest() {
+  // The last screen of a used-up script goes beside the game files, not among them.
+  std::filesystem::create_directories(folder.Path() / "snapshots");
+  Write("Init.DAT", fixture::CharacterTableFile());
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    for (const auto& [stem, colour] :
+         {std::pair{"Stem" + n, kFrontColour}, std::pair{"R" + n, kRightColour},
+          std::pair{"L" + n, kLeftColour}}) {
+      Write(stem + ".SPR", testing_support::FigurePicture(colour));
+      Write(stem + ".MSK", testing_support::FigureMask());
+    }
+  }
+  std::string dungeonTiles, worldTiles;
+  for (int k = 1; k <= 69; ++k) {
+    const std::string n = std::to_string(k);
+    dungeonTiles += "D" + n + ".SPR\r\n";
+    worldTiles += "W" + n + ".SPR\r\n";
+    Write("D" + n + ".SPR", testing_support::TilePicture(DungeonTileColour(k)));
+    Write("W" + n + ".SPR", testing_support::TilePicture(WorldTileColour(k)));
+  }
+  Write("TypeD.Grd", dungeonTiles);
+  Write("TypeO.Grd", worldTiles);
+  Write("Title.SPR", testing_support::TilePicture(7));
+  Write("Game.Pal", std::string(768, static_cast<char>(kPaletteValue)));
+  Write("ZOD94.MAP", Map(kWall, 54, kFloor));
+  Write("WORLD004.MAP", Map(kWorldGround, -1, 0));
+  Write("TownName.Dat", "\"Zodiac Cave\",\"ZOD\",2\r\n");
+  for (const cutscene::Scene& scene : cutscene::Scenes())
+    Write(std::string(scene.text) + ".TXT", Pages(scene.text, scene.pages));
+  Write(std::string(cutscene::kClosingText) + ".TXT",
+        Pages(cutscene::kClosingText, cutscene::kClosingPages));
+  for (std::string_view program : {"Zorv.GAM", "Cave.GAM", "CutScene.GAM"}) Write(program, "");
+  WriteSlot({1, 2}, 24);
+  WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
+  WriteRequest("Daithen1", 1);
+}
+
+void CutSceneTest::WriteStoryValues(std::array<int16_t, 8> sv) const {
+  common::RecordWriter out;
+  for (int16_t value : sv) out.Int(value);
+  Write("Daithen1.SAV", out.EndLine().Text());
+}
+
+void CutSceneTest::WriteRequest(std::string_view sceneId, int16_t sceneNumber) const {
+  common::RecordWriter out;
+  Write("CutScene.Dat", out.Str(sceneId).Int(sceneNumber).EndLine().Text());
+}
+
+void CutSceneTest::WriteSlot(std::vector<int16_t> party, int16_t cell) const {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k] : 0);
+  slot.EndLine();
+  slot.Int(kWorldSector).Int(cell).Int(10 + 30 * (cell % 10)).Int(10 + 30 * (cell / 10)).EndLine();
+  Write("Game1.SAV", slot.Text());
+  for (int16_t character : party)
+    Write("Stem" + std::to_string(character) + "1.SAV",
+          "40,60,5,10,7,8,9,6,\"Short Sword\",\"Leather\",150,2,100,300,4\r\n");
+}
+
+int CutSceneTest::Run(std::string_view keys) {
+  machine_.reset();
+  backend_ = std::make_unique<PaletteRecorder>(
+      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  const common::Program programs[] = {
+      {"CutScene.GAM", "CUTSCENE", &cutscene::Run},
+      {"Zorv.GAM", "ZORV", nullptr},
+      {"Cave.GAM", "CAVE", nullptr},
+  };
+  return common::RunGame(*machine_, programs, "CutScene.GAM");
+}
+
+bool CutSceneTest::ShowsText(std::string_view text, int x, int y, int colour) const {
+  return testing_support::ShowsText(Screen(), text, x, y, colour);
+}
+
+std::string Enters(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "enter ";
+  return keys;
+}
+
+}  // namespace cutscene_test
