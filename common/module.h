@@ -112,10 +112,11 @@ struct ScreenState {
 };
 
 // The menus and the choosers of a member or an enemy, shared by the party menus and the battle: a
-// chooser that is cancelled sets CancelFlag, and its caller tests it and sets it back to 0.
+// chooser that is cancelled sets CancelFlag, and its caller tests it and sets it back to 0; a menu
+// that used nothing sets NothingDone.
 struct ChoiceState {
   int16_t MenuChoice = 0, AbilityChoice = 0, Actor = 0, Target = 0;
-  int16_t CancelFlag = 0, ReviveMode = 0, FieldUse = 0;
+  int16_t CancelFlag = 0, ReviveMode = 0, FieldUse = 0, NothingDone = 0;
   std::string ChosenAbility, UsedName, ChosenItem;
 };
 

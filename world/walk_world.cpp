@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/run_battle.h"
 #include "common/cell_grid.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
@@ -10,7 +11,6 @@
 #include "common/standard_frame.h"
 #include "common/walker.h"
 #include "world/dungeon_entrance.h"
-#include "world/encounter.h"
 #include "world/entrances.h"
 #include "world/party_menu_call.h"
 
@@ -58,7 +58,8 @@ bool ArriveOnCell(World& w) {
       EnterTown(w);
       return true;
     default:
-      EncounterCheck(w);
+      // The battle draws the sector and the walker again where they stood.
+      battle::EncounterCheck(w, w.Battle, {battle::WorldForm(), w.CurrentMapFile, w.WorldPosition});
       return false;
   }
 }

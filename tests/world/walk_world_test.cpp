@@ -106,10 +106,8 @@ TEST_F(WalkWorldTest, RefusedStepsLeaveEverythingAsItWas) {
   }
 }
 
-// Every step onto grass rolls for a battle; "text:x" answers the battle's message if one comes
-// and is ignored by the walker otherwise.
 TEST_F(WalkWorldTest, AStepIsThirtyOnePixelMovesThenFiftyMilliseconds) {
-  world::World& w = WalkerOn(At(30, 54), "up text:x");
+  world::World& w = WalkerOn(At(30, 54), "up" + kWinAnyBattle);
   EXPECT_FALSE(Walks(w));
   EXPECT_EQ(w.WorldPosition, At(30, 44));
   EXPECT_EQ(Backend().RetraceWaits(), 30);
@@ -121,15 +119,15 @@ TEST_F(WalkWorldTest, AStepIsThirtyOnePixelMovesThenFiftyMilliseconds) {
 
 TEST_F(WalkWorldTest, SideStepsTurnTheWalkerAndUpOrDownKeepsTheTurn) {
   struct Case {
-    const char* keys;
+    std::string keys;
     int16_t cell;
     uint8_t colour;
   };
   const Case cases[] = {
-      {"up text:x", 34, kFrontColour},
-      {"right text:x", 45, kRightColour},
-      {"right text:x up text:x down text:x", 45, kRightColour},
-      {"left text:x up text:x", 33, kLeftColour},
+      {"up" + kWinAnyBattle, 34, kFrontColour},
+      {"right" + kWinAnyBattle, 45, kRightColour},
+      {"right" + kWinAnyBattle + "up" + kWinAnyBattle + "down" + kWinAnyBattle, 45, kRightColour},
+      {"left" + kWinAnyBattle + "up" + kWinAnyBattle, 33, kLeftColour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

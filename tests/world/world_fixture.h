@@ -36,6 +36,11 @@ constexpr uint8_t TileColour(int16_t code) {
 // The walker's front, right and left pictures show these colours inside their squares.
 constexpr uint8_t kFrontColour = 250, kRightColour = 251, kLeftColour = 252;
 constexpr uint8_t kPanelColour = 7;  // the panel's tile, "Title.SPR"
+constexpr uint8_t kEnemyColour = 70;
+
+// Every step onto a plain tile rolls for a battle. The fixture's enemies fall to one blow, so these
+// keys (ATTACK, the enemy, the victory's key) win a battle if one comes; the walker ignores them.
+inline const std::string kWinAnyBattle = " enter enter enter ";
 
 struct Dungeon {
   std::string name;
@@ -72,6 +77,8 @@ class WorldTest : public ::testing::Test {
   // The slot in play: party (leader first) and position; writes "clip.brd", the SlotFile, the
   // MemberFiles and the ItemFile.
   void WriteSlot(const std::vector<Member>& party, common::Position at);
+  // The enemy files of the five grounds and what a battle shows.
+  void WriteFeebleEnemies();
   void WriteSector(int16_t sector, const Cells& cells);
   void WriteStoryValues(std::array<int16_t, 8> sv);
   // Each table is filled up to its count with records far away from every test's places.

@@ -89,7 +89,7 @@ TEST_F(WorldMainTest, AfterADeclinedEntranceOrASectorChangeTheNextSectorIsDrawn)
   WriteSector(16, SectorOf(3));
   WriteTowns({{At(30, 14), "Fasdar"}});
   // Down onto the town, decline, then up twice: back on cell 4 and over the edge into sector 16.
-  EXPECT_EQ(RunAsWorld(&world::Run, "down down enter up text:x up"), 3);
+  EXPECT_EQ(RunAsWorld(&world::Run, "down down enter up" + kWinAnyBattle + "up"), 3);
   EXPECT_EQ(ColourInCell(0), TileColour(3));
   EXPECT_EQ(ColourInCell(54), kFrontColour);
 }
