@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -218,6 +220,16 @@ void Display::DrawBlock(int x, int y, std::span<const uint8_t> block, BlockOp op
 void Display::LoadScreen(std::span<const uint8_t> pixels) {
   std::copy_n(pixels.begin(), std::min<size_t>(pixels.size(), kScreenBytes), pixels_.begin());
   ++version_;
+}
+
+void Display::PrintNumber(int row, int column, int32_t value, int colour) {
+  const std::string text = (value >= 0 ? " " : "") + std::to_string(value) + " ";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto glyph = Glyph(static_cast<unsigned char>(text[i]));
+    const int left = 8 * (column - 1 + static_cast<int>(i)), top = 8 * (row - 1);
+    for (int j = 0; j < 8; ++j)
+      for (int k = 0; k < 8; ++k) Pset(left + k, top + j, glyph[j] >> (7 - k) & 1 ? colour : 0);
+  }
 }
 
 }  // namespace platform

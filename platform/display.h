@@ -55,6 +55,13 @@ class Display {
   // Whole-screen load: the bytes from the first pixel on (at most 64000).
   void LoadScreen(std::span<const uint8_t> pixels);
 
+  // The display's own character output on this screen, 40 columns of 25 rows of 8 x 8 cells: the
+  // number as the system prints one (a blank before a value of 0 or more, the sign before a
+  // negative one, a blank behind), from the cell at row and column (both from 1), each glyph in
+  // the font's bitmap, its set pixels in the colour and the others black. The character cursor
+  // then stands at the start of the next row, where nothing prints after it.
+  void PrintNumber(int row, int column, int32_t value, int colour);
+
   const std::array<uint8_t, kScreenBytes>& Pixels() const { return pixels_; }
   const std::array<PaletteEntry, 256>& Palette() const { return palette_; }
   // Bumped by every change, so a backend can tell whether the picture must be shown again.

@@ -1,13 +1,11 @@
 #include "world/party_menu_call.h"
 
-#include "common/dialogue.h"
+#include "party/party_menu.h"
 
 namespace world {
 
 void OpenPartyMenu(World& w) {
-  // The party menu is not built yet: say so, and close as CANCEL would, so the walk goes on.
-  common::ShowMessage(w, w.WorldPosition.y, "The party menu is not built yet.");
-  w.MenuChoice = kPartyMenuCancel;
+  party::PartyMenu(w, party::PartyMenuForm::World);
 }
 
 }  // namespace world

@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "party/party_menu.h"
 #include "world/world_state.h"
 
 namespace world {
 
 // MenuChoice of the world form's CANCEL entry: the walker opens the menu until it is chosen.
-constexpr int16_t kPartyMenuCancel = 5;
+constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::World);
 
 // Opens the party menu; MenuChoice holds the entry it was closed with.
 void OpenPartyMenu(World& w);

@@ -150,15 +150,16 @@ TEST_F(WalkWorldTest, TileCodesFallIntoTheirClassesInTheWalkersOrder) {
   for (const auto& [code, expected] : cases) EXPECT_EQ(world::ClassOfTile(code), expected) << code;
 }
 
-TEST_F(WalkWorldTest, SpaceBarSaysThePartyMenuIsNotBuiltAndThenShowsTheSectorAgain) {
-  world::World& w = WalkerOn(At(30, 24), "space");
+TEST_F(WalkWorldTest, SpaceBarOpensThePartyMenuAndCancelShowsTheSectorAgain) {
+  world::World& w = WalkerOn(At(30, 24), "space up");
   EXPECT_FALSE(Walks(w));
-  EXPECT_TRUE(PanelLine(w, 0, "The party menu is not built yet."));
+  EXPECT_TRUE(ShowsText("VIEW MAP", 120, 71, 190));
+  EXPECT_TRUE(ShowsText("CANCEL", 120, 91, 30));
 
-  world::World& again = WalkerOn(At(30, 24), "space text:x");
+  world::World& again = WalkerOn(At(30, 24), "space up enter text:x");
   EXPECT_FALSE(Walks(again));
-  // Panel gone, frame, sector and walker back, and the walk waits for its next key.
-  EXPECT_EQ(Screen().Point(20, again.PanelTop + 20), TileColour(1));
+  // Menu gone, frame, sector and walker back, and the walk waits for its next key.
+  EXPECT_EQ(Screen().Point(200, 45), TileColour(1));
   EXPECT_EQ(Screen().Point(2, 100), 38);
   EXPECT_EQ(WalkerColourAt(24), kFrontColour);
   EXPECT_EQ(again.WorldPosition, At(30, 24));

@@ -1,0 +1,136 @@
+#include "tests/party/party_fixture.h"
+
+#include "common/character_table.h"
+#include "common/programs.h"
+#include "common/save_slot_files.h"
+#include "common/text_record.h"
+#include "tests/common/game_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
+
+namespace party_test {
+
+namespace {
+
+using testing_support::FigureMask;
+using testing_support::FigurePicture;
+using testing_support::TilePicture;
+
+constexpr std::array<std::string_view, 13> kItemNames = {
+    "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
+    "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
+
+}  // namespace
+
+std::string MemberFile(int16_t character) {
+  return "Stem" + std::to_string(character) + "1.SAV";
+}
+
+PartyTest::PartyTest() {
+  Write("Init.DAT", fixture::CharacterTableFile());
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    Write("R" + n + ".SPR", FigurePicture(RightColour(k)));
+    Write("R" + n + ".MSK", FigureMask());
+    Write("L" + n + ".SPR", FigurePicture(LeftColour(k)));
+    Write("L" + n + ".MSK", FigureMask());
+  }
+  Write("Cross.SPR", FigurePicture(kCrossColour, 12));
+  Write("Cross.MSK", FigureMask(12));
+  Write("title.SPR", TilePicture(kMenuTile));
+  WriteParty({{1}});
+  WriteItems({3, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+void PartyTest::WriteParty(const std::vector<Member>& party) {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
+  slot.EndLine().Int(21).Int(13).Int(100).Int(40).EndLine();
+  Write("Game1.SAV", slot.Text());
+  for (const Member& member : party) {
+    common::MemberRecord r;
+    r.HP = member.hp;
+    r.MaxHP = member.maxHp;
+    r.AP = member.ap;
+    r.MaxAP = member.maxAp;
+    r.Intelligence = 7;
+    r.Agility = 8;
+    r.Attack = 9;
+    r.Defence = 6;
+    r.Weapon = "Short Sword";
+    r.Armour = "Leather";
+    r.Exp = member.exp;
+    r.Level = member.level;
+    r.Gold = member.gold;
+    r.NextExp = member.nextExp;
+    r.WeaponKind = 4;
+    Write(MemberFile(member.character), common::MemberRecordText(r));
+    WriteAbilities(member.character, {"Heal", "Cure", "Revive", "Boost", "Fire", "Rest"});
+  }
+}
+
+void PartyTest::WriteItems(std::array<int16_t, 13> counts) {
+  common::RecordWriter items;
+  for (std::string_view name : kItemNames) items.Str(name);
+  items.EndLine();
+  for (int16_t count : counts) items.Int(count);
+  Write("Item1.SAV", items.EndLine().Text());
+}
+
+void PartyTest::WriteAbilities(int16_t character, std::array<std::string, 6> names) {
+  common::RecordWriter out;
+  for (const std::string& name : names) out.Str(name);
+  Write(common::PerSlotFileName(common::AbilityFileStem(character), 1), out.EndLine().Text());
+}
+
+common::MemberRecord PartyTest::MemberOnDisk(int16_t character) const {
+  common::RecordReader in(Read(MemberFile(character)));
+  return common::ReadMemberRecord(in);
+}
+
+std::array<int16_t, 13> PartyTest::CountsOnDisk() const {
+  common::RecordReader in(Read("Item1.SAV"));
+  for (size_t i = 0; i < kItemNames.size(); ++i) in.ReadString();
+  std::array<int16_t, 13> counts{};
+  for (int16_t& count : counts) count = in.ReadInt16();
+  return counts;
+}
+
+common::Module& PartyTest::Start(std::string_view keys) {
+  module_.reset();
+  machine_.reset();
+  platform::HeadlessOptions options;
+  options.keyScript = std::string(keys);
+  options.snapshots = snapshots_.Path();
+  backend_ = std::make_unique<platform::HeadlessBackend>(options);
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  machine_->SetGraphicsMode();
+  module_ = std::make_unique<common::Module>(*machine_, "TEST");
+  common::LoadCharacterTable(*module_);
+  return *module_;
+}
+
+int PartyTest::RunAsProgram(void (*program)(platform::Machine&), std::string_view keys) {
+  Start(keys);
+  Write("Zorv.GAM", "");
+  Write("Map.GAM", "");
+  const common::Program programs[] = {{"Zorv.GAM", "ZORV", program}, {"Map.GAM", "MAP", nullptr}};
+  return common::RunGame(*machine_, programs, "Zorv.GAM");
+}
+
+bool PartyTest::ShowsText(std::string_view text, int x, int y, int colour) const {
+  return testing_support::ShowsText(Screen(), text, x, y, colour);
+}
+
+bool PartyTest::HasOutline(Corner at) const {
+  for (int i = 0; i <= 30; ++i)
+    for (auto [x, y] : {std::pair{at.x + i, at.y},
+                        {at.x + i, at.y + 30},
+                        {at.x, at.y + i},
+                        {at.x + 30, at.y + i}})
+      if (Screen().Point(x, y) != kOutlineColour) return false;
+  return true;
+}
+
+}  // namespace party_test

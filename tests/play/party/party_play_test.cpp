@@ -1,0 +1,92 @@
+// The real game executable started as "Zorv.GAM", headless, in a copy of the generated game
+// folder whose slot 1 holds a party of three at the gate of the hero's castle: the hero, a hurt
+// Brannoc and a fallen Ysolde. The space bar opens the party menu over the world.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = testing_support::HeadlessRun;
+
+class PartyPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "WORLD000.MAP"))
+      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
+    folder.CopyFrom(ZORV_GAME_FOLDER);
+    folder.Write("clip.brd", "1\r\n");
+    folder.Write("Game1.sav", "1,2,3,0,0,0\r\n21,13,100,40\r\n");
+    folder.Write("Guard1.SAV",
+                 "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
+    folder.Write("Elk1.SAV",
+                 "12,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
+    folder.Write("Amazon1.SAV",
+                 "0,28,5,12,60,80,8,8,\"Short Bow\",\"Cloth Armour\",0,1,0,90,9\r\n");
+    folder.Write(
+        "Item1.SAV",
+        "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
+        "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
+    folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
+  }
+
+  // Runs a program file of the folder headless; snapshots go to the test's own folder of the
+  // build, for people to look at.
+  Outcome Play(const std::string& program, const std::string& script) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
+    fs::create_directories(snapshots);
+    return testing_support::RunHeadless(folder.Path(), program, script, snapshots);
+  }
+
+  // The slot's files as they stand.
+  std::map<std::string, std::string> SlotFiles() const {
+    std::map<std::string, std::string> files;
+    for (const char* name : {"Game1.sav", "Guard1.SAV", "Elk1.SAV", "Amazon1.SAV", "Item1.SAV"})
+      files[name] = folder.ReadBack(name);
+    return files;
+  }
+
+  testing_support::TempGameFolder folder;
+};
+
+// In the menu, a key that moves nothing ("left") comes first, so that the entries are drawn when
+// the snapshot is taken.
+TEST_F(PartyPlay, StatusOfAMemberThenSaveAndQuitAndTheNextGameContinuesFromThoseFiles) {
+  const Outcome quit = Play("Zorv.GAM",
+                            "snap:world space left snap:party_menu enter snap:choose_member right "
+                            "enter snap:status_of_brannoc text:x left snap:menu_again down down "
+                            "down down snap:save_and_quit enter");
+  ASSERT_EQ(quit.code, 0) << quit.err;
+  EXPECT_EQ(quit.Programs(), std::vector<std::string>{"Zorv.GAM"});
+  EXPECT_EQ(quit.out, "");  // the text screen is empty when the game has ended
+  const auto saved = SlotFiles();
+  EXPECT_EQ(saved.at("Game1.sav"), "1,2,3,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_EQ(saved.at("Elk1.SAV"),
+            "12,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
+
+  // CONTINUE, slot 1: the world starts where the party was saved, with the files as they were.
+  const Outcome next = Play("GAME", "enter enter down enter enter snap:continued");
+  EXPECT_EQ(next.code, 3) << next.err;
+  EXPECT_EQ(next.Programs(), (std::vector<std::string>{"GAME", "Zorv.GAM"}));
+  EXPECT_EQ(SlotFiles(), saved);
+}
+
+TEST_F(PartyPlay, ViewMapShowsTheWorldMapAndExitMapComesBackToTheSamePlace) {
+  const Outcome run =
+      Play("Zorv.GAM",
+           "space down down down snap:view_map enter text:x snap:map_viewer down down down down "
+           "down enter snap:world_again");
+  EXPECT_EQ(run.code, 3) << run.err;  // the walker waits for a key after the script
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Map.GAM", "Zorv.GAM"}));
+  EXPECT_EQ(folder.ReadBack("Game1.sav"), "1,2,3,0,0,0\r\n21,13,100,40\r\n");
+}
+
+}  // namespace
