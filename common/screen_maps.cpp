@@ -21,6 +21,10 @@ void LoadTile(Module& m, int16_t code, std::string_view tileList) {
 }
 
 void LoadScreen(Module& m, std::string_view fileName, std::string_view tileList) {
+  LoadScreen(m, fileName, [tileList](Module& on, int16_t code) { LoadTile(on, code, tileList); });
+}
+
+void LoadScreen(Module& m, std::string_view fileName, const TileLoader& loadTile) {
   m.EffectPosition.x = 10;
   m.EffectPosition.y = 10;
   int cell = 0;
@@ -31,7 +35,7 @@ void LoadScreen(Module& m, std::string_view fileName, std::string_view tileList)
     int16_t codes[10];
     for (int16_t& code : codes) code = map.ReadInt16();
     for (int16_t code : codes) {
-      LoadTile(m, code, tileList);
+      loadTile(m, code);
       DrawPicture(m, m.EffectPosition.x, m.EffectPosition.y, m.TileBuffer, platform::BlockOp::Copy);
       m.CellTable[cell++] = code;
       m.EffectPosition.x += 30;
