@@ -53,11 +53,14 @@ StorePage ReadStoreList(common::Module& m, std::string_view file, EntryForm form
   return page;
 }
 
+std::string StockLine(const StoreEntry& entry) {
+  return entry.Name + SignedNumber(entry.Price) + " Gold";
+}
+
 int16_t ChooseFromStock(common::Module& m, const StorePage& page, bool pageForm) {
   std::vector<MenuLine> lines;
   for (int k = 1; k <= 13; ++k)
-    lines.push_back({page[k].Name + SignedNumber(page[k].Price) + " Gold",
-                     static_cast<int16_t>(32 + 10 * (k - 1))});
+    lines.push_back({StockLine(page[k]), static_cast<int16_t>(32 + 10 * (k - 1))});
   if (pageForm) lines.push_back({"More", 162});
   lines.push_back({"Cancel", 172});
   const int16_t chosen = ChooseLine(m, lines);

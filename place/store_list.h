@@ -33,6 +33,10 @@ using StorePage = common::Table<StoreEntry, 1, 13>;
 // visit has changed.
 StorePage ReadStoreList(common::Module& m, std::string_view file, EntryForm form);
 
+// An entry's line on the stock list screen: its 24 characters, the price and " Gold", so that the
+// prices of all lines begin in one column.
+std::string StockLine(const StoreEntry& entry);
+
 // What the stock list screen chose: an entry 1..13, or one of these lines.
 inline constexpr int16_t kMoreLine = 14, kCancelLine = 15;
 // The page's 13 lines, "More" (page form only) and "Cancel"; the cursor starts on entry 1.

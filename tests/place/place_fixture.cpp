@@ -1,0 +1,150 @@
+#include "tests/place/place_fixture.h"
+
+#include <filesystem>
+
+#include "common/character_table.h"
+#include "common/save_slot_files.h"
+#include "common/standard_frame.h"
+#include "common/text_record.h"
+#include "place/front_walker.h"
+#include "place/tile_sets.h"
+#include "platform/font.h"
+#include "tests/common/game_fixture.h"
+
+namespace place_test {
+
+namespace {
+
+std::string Solid(uint8_t colour) {
+  return fixture::FigurePicture(colour, 0);
+}
+
+}  // namespace
+
+Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
+  Cells codes;
+  codes.fill(fill);
+  for (const auto& [cell, code] : cells) codes[static_cast<size_t>(cell)] = code;
+  return codes;
+}
+
+PlaceTest::PlaceTest() {
+  Write("Init.DAT", fixture::CharacterTableFile());
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    Write("Stem" + n + ".SPR", fixture::FigurePicture(kFrontColour));
+    Write("Stem" + n + ".MSK", fixture::FigureMask());
+    Write("R" + n + ".SPR", fixture::FigurePicture(kRightColour));
+    Write("R" + n + ".MSK", fixture::FigureMask());
+    Write("L" + n + ".SPR", fixture::FigurePicture(kLeftColour));
+    Write("L" + n + ".MSK", fixture::FigureMask());
+  }
+  for (int16_t code = 69; code >= 1; --code) {
+    Write(place::TilePicture(place::TileSet::Town, code), Solid(TileColour(code)));
+    // The castle's and the scenes' own pictures in colours of their own.
+    for (place::TileSet set : {place::TileSet::Home, place::TileSet::Scene}) {
+      const std::string_view own = place::TilePicture(set, code);
+      if (own != place::TilePicture(place::TileSet::Town, code))
+        Write(own, Solid(static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
+    }
+  }
+  // The tile of the panels and the store screens (also "title.SPR": names match in any case).
+  Write("Title.SPR", Solid(7));
+  Write("Cross.SPR", fixture::FigurePicture(1));
+  Write("Cross.MSK", fixture::FigureMask());
+  Write("Game.Pal", std::string(768, '\x20'));
+  for (std::string_view program : {"Zorv.GAM", "Town.GAM"}) Write(program, "");
+  WriteParty({{1}});
+}
+
+void PlaceTest::WriteParty(const std::vector<Member>& party, std::array<int16_t, 13> counts) {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
+  slot.EndLine().Int(34).Int(32).Int(70).Int(100).EndLine();
+  Write("Game1.SAV", slot.Text());
+  for (const Member& p : party) {
+    common::RecordWriter out;
+    out.Int(p.HP).Int(p.MaxHP).Int(p.AP).Int(p.MaxAP).Int(65).Int(70).Int(p.Attack).Int(p.Defence);
+    out.Str(p.Weapon).Str(p.Armour).Int(0).Int(p.Level).Int(p.Gold).Int(100).Int(p.WeaponKind);
+    Write("Stem" + std::to_string(p.character) + "1.SAV", out.EndLine().Text());
+  }
+  common::RecordWriter items;
+  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
+  items.EndLine();
+  for (int16_t count : counts) items.Int(count);
+  Write("Item1.SAV", items.EndLine().Text());
+}
+
+common::MemberRecord PlaceTest::ReadMember(int16_t character) const {
+  common::RecordReader in(Read("Stem" + std::to_string(character) + "1.SAV"));
+  return common::ReadMemberRecord(in);
+}
+
+std::array<int16_t, 13> PlaceTest::ReadCounts() const {
+  common::RecordReader in(Read("Item1.SAV"));
+  for (int i = 0; i <= 12; ++i) in.ReadString();
+  std::array<int16_t, 13> counts{};
+  for (int16_t& count : counts) count = in.ReadInt16();
+  return counts;
+}
+
+void PlaceTest::WriteMap(std::string_view name, const Cells& cells) const {
+  common::RecordWriter out;
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 10; ++column) out.Int(cells[row * 10 + column]);
+    out.EndLine();
+  }
+  Write(name, out.Text());
+}
+
+void PlaceTest::WriteStoreList(std::string_view name, place::EntryForm form,
+                               std::vector<Offer> offers, size_t entries) const {
+  offers.resize(13, Offer{"Filler", 5, 99});
+  const size_t classes = form == place::EntryForm::Weapon ? 6 : 10;
+  common::RecordWriter out;
+  for (size_t k = 0; k < entries; ++k) {
+    const Offer& o = offers[k];
+    out.Int(o.minLevel).Str(o.name).Int(o.price).Str("dropped");
+    if (form == place::EntryForm::Item) {
+      out.Int(0).Int(0).Int(0);
+    } else {
+      out.Int(o.strength).Int(o.protection).Int(0);
+      for (size_t c = 0; c < classes; ++c) out.Str(c < o.classes.size() ? o.classes[c] : "");
+      if (form == place::EntryForm::Weapon) out.Int(o.weaponKind);
+    }
+    out.EndLine();
+  }
+  Write(name, out.Text());
+}
+
+TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
+  place_.reset();
+  machine_.reset();
+  // Snapshots (the last screen of a used-up script) go beside the game files, not among them.
+  const std::filesystem::path snapshots = folder.Path() / "snapshots";
+  std::filesystem::create_directories(snapshots);
+  backend_ = std::make_unique<platform::HeadlessBackend>(
+      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, snapshots});
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  machine_->SetGraphicsMode();
+  place_ = std::make_unique<TestPlace>(*machine_, form);
+  common::LoadCharacterTable(*place_);
+  place::LoadFrontWalker(*place_);
+  common::DrawStandardFrame(*place_);
+  return *place_;
+}
+
+bool PlaceTest::ShowsText(std::string_view text, int x, int y, int colour) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto rows = platform::Glyph(static_cast<unsigned char>(text[i]));
+    const int left = x + 8 * static_cast<int>(i);
+    for (int j = 0; j < 8; ++j)
+      for (int k = 1; k <= 7; ++k)
+        if ((rows[j] >> (8 - k) & 1) && Screen().Point(left + k, y + j) != ((colour - 3 * j) & 0xFF))
+          return false;
+  }
+  return true;
+}
+
+}  // namespace place_test
