@@ -45,7 +45,8 @@ PlaceTest::PlaceTest() {
     for (place::TileSet set : {place::TileSet::Home, place::TileSet::Scene}) {
       const std::string_view own = place::TilePicture(set, code);
       if (own != place::TilePicture(place::TileSet::Town, code))
-        Write(own, Solid(static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
+        Write(own,
+              Solid(static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
     }
   }
   // The tile of the panels and the store screens (also "title.SPR": names match in any case).
@@ -118,7 +119,7 @@ void PlaceTest::WriteStoreList(std::string_view name, place::EntryForm form,
   Write(name, out.Text());
 }
 
-TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
+platform::Machine& PlaceTest::StartMachine(std::string_view keys) {
   place_.reset();
   machine_.reset();
   // Snapshots (the last screen of a used-up script) go beside the game files, not among them.
@@ -128,7 +129,11 @@ TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
       platform::HeadlessOptions{std::string(keys), 12 * 3600.0, snapshots});
   machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
   machine_->SetGraphicsMode();
-  place_ = std::make_unique<TestPlace>(*machine_, form);
+  return *machine_;
+}
+
+TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
+  place_ = std::make_unique<TestPlace>(StartMachine(keys), form);
   common::LoadCharacterTable(*place_);
   place::LoadFrontWalker(*place_);
   common::DrawStandardFrame(*place_);
@@ -141,7 +146,8 @@ bool PlaceTest::ShowsText(std::string_view text, int x, int y, int colour) {
     const int left = x + 8 * static_cast<int>(i);
     for (int j = 0; j < 8; ++j)
       for (int k = 1; k <= 7; ++k)
-        if ((rows[j] >> (8 - k) & 1) && Screen().Point(left + k, y + j) != ((colour - 3 * j) & 0xFF))
+        if ((rows[j] >> (8 - k) & 1) &&
+            Screen().Point(left + k, y + j) != ((colour - 3 * j) & 0xFF))
           return false;
   }
   return true;

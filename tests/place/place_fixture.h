@@ -68,8 +68,9 @@ class PlaceTest : public ::testing::Test {
   void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
   std::string Read(std::string_view name) const { return folder.ReadBack(name); }
 
-  // Slot 1 in play (at first, the character 1 alone) with this party (leader first) in the world at sector 34, cell 32: "clip.brd",
-  // the SlotFile, the members' files "Stem<k>1.SAV" and an ItemFile with these counts.
+  // Slot 1 in play (at first, the character 1 alone) with this party (leader first) in the world at
+  // sector 34, cell 32: "clip.brd", the SlotFile, the members' files "Stem<k>1.SAV" and an ItemFile
+  // with these counts.
   void WriteParty(const std::vector<Member>& party, std::array<int16_t, 13> counts = {});
   common::MemberRecord ReadMember(int16_t character) const;
   std::array<int16_t, 13> ReadCounts() const;
@@ -81,6 +82,8 @@ class PlaceTest : public ::testing::Test {
   // A machine playing the key script, and a place of the form on it: the characters read, the
   // leader's front figure loaded, the frame drawn.
   TestPlace& Start(std::string_view keys, place::PlaceForm form = place::kTownForm);
+  // A fresh machine in graphics mode playing the key script, with no place on it yet.
+  platform::Machine& StartMachine(std::string_view keys);
   // Runs the routine until it returns (true) or the key script is used up (false).
   template <typename Routine>
   static bool Runs(Routine&& routine) {

@@ -46,9 +46,8 @@ TEST_F(StoreListTest, WeaponsAndArmourKeepTheirValuesAndClassStemsOfEightCharact
   EXPECT_EQ(weapons[1].Strength, 21);
   EXPECT_EQ(weapons[1].Protection, 4);
   EXPECT_EQ(weapons[1].WeaponKind, 9);
-  EXPECT_EQ(weapons[1].Classes,
-            (std::vector<std::string>{"Stem1   ", "Stem2234", "        ", "        ", "        ",
-                                      "X       "}));
+  EXPECT_EQ(weapons[1].Classes, (std::vector<std::string>{"Stem1   ", "Stem2234", "        ",
+                                                          "        ", "        ", "X       "}));
   const auto armour = ReadAsLevel3(EntryForm::Armour, {{"Robe", 50, 1, 2, 17, 0, {"Stem3"}}});
   EXPECT_EQ(armour[1].Protection, 17);
   EXPECT_EQ(armour[1].Classes.size(), 10u);

@@ -19,15 +19,24 @@ TEST(TileSets, TheCastleAndTheScenesHaveTheirOwnPicturesOnlyForTheirOwnCodes) {
     std::string_view picture;
   };
   const Case cases[] = {
-      {TileSet::Town, 5, "Church.SPR"},      {TileSet::Town, 6, "Church.SPR"},
-      {TileSet::Home, 6, "Church.SPR"},      {TileSet::Scene, 5, "Church.SPR"},
-      {TileSet::Town, 25, "cactus.SPR"},     {TileSet::Town, 35, "Ocean.Spr"},
-      {TileSet::Town, 52, "Castle2D.SPR"},   {TileSet::Home, 52, "CastleW.SPR"},
-      {TileSet::Town, 58, "DungeonD.SPR"},   {TileSet::Home, 58, "BedK.SPR"},
-      {TileSet::Scene, 58, "BedK.SPR"},      {TileSet::Home, 63, "Soldier.SPR"},
-      {TileSet::Home, 64, "RuinsD.SPR"},     {TileSet::Scene, 64, "CDoc.SPR"},
-      {TileSet::Scene, 69, "Sangle.SPR"},    {TileSet::Town, 0, ""},
-      {TileSet::Home, 70, ""},               {TileSet::Scene, -1, ""},
+      {TileSet::Town, 5, "Church.SPR"},
+      {TileSet::Town, 6, "Church.SPR"},
+      {TileSet::Home, 6, "Church.SPR"},
+      {TileSet::Scene, 5, "Church.SPR"},
+      {TileSet::Town, 25, "cactus.SPR"},
+      {TileSet::Town, 35, "Ocean.Spr"},
+      {TileSet::Town, 52, "Castle2D.SPR"},
+      {TileSet::Home, 52, "CastleW.SPR"},
+      {TileSet::Town, 58, "DungeonD.SPR"},
+      {TileSet::Home, 58, "BedK.SPR"},
+      {TileSet::Scene, 58, "BedK.SPR"},
+      {TileSet::Home, 63, "Soldier.SPR"},
+      {TileSet::Home, 64, "RuinsD.SPR"},
+      {TileSet::Scene, 64, "CDoc.SPR"},
+      {TileSet::Scene, 69, "Sangle.SPR"},
+      {TileSet::Town, 0, ""},
+      {TileSet::Home, 70, ""},
+      {TileSet::Scene, -1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code));
