@@ -1,0 +1,274 @@
+// The real game executable started as "Zorv.GAM", headless, in a copy of the generated game folder
+// with slot 1 prepared beside a town's entrance: the party walks into the town, through its
+// buildings and services, and out again. The ways are found on the folder's own maps, so the runs
+// follow the data set as it is generated.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/text_record.h"
+#include "place/buildings.h"
+#include "place/interior.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+#include "town/walk_town.h"
+#include "world/walk_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Outcome = testing_support::HeadlessRun;
+using Cells = std::vector<int16_t>;
+
+struct Town {
+  std::string name;
+  int sector, cell, x, y;
+};
+
+struct Way {
+  const char* key;
+  int shift;
+  bool (*onEdge)(int cell);
+};
+const Way kWays[] = {{"up", -10, [](int c) { return c <= 9; }},
+                     {"right", 1, [](int c) { return c % 10 == 9; }},
+                     {"down", 10, [](int c) { return c >= 50; }},
+                     {"left", -1, [](int c) { return c % 10 == 0; }}};
+
+// The keys of the shortest walk on one screen from a cell to the goal over the cells the rule
+// lets the walker cross; the goal itself only has to be enterable. "" when there is none.
+std::string Route(int from, int goal, const std::function<bool(int cell)>& crossable) {
+  std::map<int, std::pair<int, std::string>> came{{from, {from, ""}}};
+  std::deque<int> open{from};
+  while (!open.empty() && !came.count(goal)) {
+    const int at = open.front();
+    open.pop_front();
+    for (const Way& way : kWays) {
+      if (way.onEdge(at)) continue;
+      const int next = at + way.shift;
+      if (came.count(next) || (next != goal && !crossable(next))) continue;
+      came[next] = {at, way.key};
+      open.push_back(next);
+    }
+  }
+  if (!came.count(goal)) return "";
+  std::string keys;
+  for (int at = goal; at != from; at = came[at].first) keys = came[at].second + " " + keys;
+  return keys;
+}
+
+class TownPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Town.DAT"))
+      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
+    for (const auto& entry : fs::directory_iterator(ZORV_GAME_FOLDER))
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    common::RecordReader table(folder.ReadBack("Town.DAT"));
+    for (int r = 0; r < 11; ++r) {
+      table.ReadString();
+      Town t;
+      t.sector = table.ReadInt16();
+      t.cell = table.ReadInt16();
+      t.x = table.ReadInt16();
+      t.y = table.ReadInt16();
+      t.name = table.ReadString();
+      towns.push_back(t);
+    }
+  }
+
+  Cells Map(const std::string& name) {
+    common::RecordReader in(folder.ReadBack(name));
+    Cells cells(60);
+    for (int16_t& code : cells) code = in.ReadInt16();
+    return cells;
+  }
+  Cells Sector(int sector) {
+    char name[32];
+    std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
+    return Map(name);
+  }
+
+  // Slot 1 on a plain cell beside the town's entrance, led by the hero with the gold given, and
+  // a second member, Elk; returns the key that steps onto the entrance.
+  std::string BesideTown(const Town& t, int32_t gold = 200, int16_t leaderHP = 30) {
+    const Cells sector = Sector(t.sector);
+    for (const Way& way : kWays) {
+      // Coming from the other side of this way's step.
+      const int from = t.cell - way.shift;
+      if (from < 0 || from >= 60 || way.onEdge(from)) continue;
+      if (world::ClassOfTile(sector[from]) != world::TileClass::Plain) continue;
+      folder.Write("clip.brd", "1\r\n");
+      folder.Write("Game1.sav", "1,2,0,0,0,0\r\n" + std::to_string(t.sector) + "," +
+                                    std::to_string(from) + "," +
+                                    std::to_string(10 + 30 * (from % 10)) + "," +
+                                    std::to_string(10 + 30 * (from / 10)) + "\r\n");
+      folder.Write("Guard1.SAV",
+                   std::to_string(leaderHP) +
+                       ",30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1," +
+                       std::to_string(gold) + ",100,3\r\n");
+      folder.Write("Elk1.SAV", "28,28,12,12,60,80,8,11,\"Knife\",\"Cloth\",0,1,0,100,4\r\n");
+      folder.Write(
+          "Item1.SAV",
+          "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
+          "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
+      folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
+      return way.key;
+    }
+    return "";
+  }
+
+  // On the town's streets: the walk from one cell onto a building's (or any other) cell.
+  std::string StreetRoute(const Cells& town, int from, int goal) {
+    return Route(from, goal, [&](int cell) {
+      return town::WalkableInTown(town[cell]) && !place::FindBuilding(place::kTownForm, town[cell]);
+    });
+  }
+  // The walk off the town from a cell: to the nearest border cell, then over its edge.
+  std::string WayOut(const Cells& town, int from) {
+    std::string best;
+    for (int cell = 0; cell < 60; ++cell)
+      for (const Way& way : kWays) {
+        if (!way.onEdge(cell)) continue;
+        const bool street =
+            town::WalkableInTown(town[cell]) && !place::FindBuilding(place::kTownForm, town[cell]);
+        const std::string keys = cell == from ? "" : StreetRoute(town, from, cell);
+        if (cell != from && (!street || keys.empty())) continue;
+        const std::string out = keys + way.key + " ";
+        if (best.empty() || out.size() < best.size()) best = out;
+      }
+    return best;
+  }
+  // Inside a building from the door (cell 54) to the cell of a service, bumping into it.
+  std::string ToService(const std::string& interior, int16_t service) {
+    const Cells cells = Map(interior);
+    for (int cell = 0; cell < 60; ++cell) {
+      if (cells[cell] != service) continue;
+      const std::string keys = Route(54, cell, [&](int c) {
+        return place::InteriorCellOf(place::kTownForm, cells[c]) == place::InteriorCell::Walk;
+      });
+      if (!keys.empty()) return keys;
+    }
+    return "";
+  }
+  // From the cell reached next to a service back to the door and out.
+  static std::string BackOut(const std::string& in) {
+    // The walk in, reversed, ends on the door; the last key was the bump, which moved nothing.
+    std::vector<std::string> keys;
+    std::string key;
+    for (char c : in) {
+      if (c != ' ') {
+        key += c;
+      } else if (!key.empty()) {
+        keys.push_back(key);
+        key.clear();
+      }
+    }
+    keys.pop_back();
+    std::string out;
+    const std::map<std::string, std::string> opposite = {
+        {"up", "down"}, {"down", "up"}, {"left", "right"}, {"right", "left"}};
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) out += opposite.at(*k) + " ";
+    return out + "down ";
+  }
+
+  Outcome Play(const std::string& script) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
+    fs::create_directories(snapshots);
+    return testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script, snapshots);
+  }
+  int CellOf(const Cells& cells, std::initializer_list<int16_t> codes) {
+    for (int cell = 0; cell < 60; ++cell)
+      for (int16_t code : codes)
+        if (cells[cell] == code) return cell;
+    return -1;
+  }
+
+  testing_support::TempGameFolder folder;
+  std::vector<Town> towns;
+};
+
+TEST_F(TownPlay, AHerbASwordAndTheDoctorThenOutByAnEdgeBackToTheTownsEntrance) {
+  const Town& frostby = towns[0];
+  ASSERT_EQ(frostby.name, "Frostby");
+  const std::string step = BesideTown(frostby, 200, 20);
+  ASSERT_FALSE(step.empty());
+  const Cells town = Map("Frostby.MAP");
+  const int itemStore = CellOf(town, {8, 19, 13}), weaponStore = CellOf(town, {7, 18, 12});
+  const int hospital = CellOf(town, {9, 20, 15});
+  ASSERT_GE(itemStore, 0);
+  ASSERT_GE(weaponStore, 0);
+  ASSERT_GE(hospital, 0);
+  const std::string style(1, town[itemStore] == 8 ? 'G' : town[itemStore] == 19 ? 'S' : 'D');
+  const std::string toKeeper = ToService(style + "IStore.Map", 47);
+  const std::string toSmith = ToService(style + "WStore.Map", 47);
+  const std::string toDoctor = ToService(style + "Hosp.Map", 51);
+  ASSERT_FALSE(toKeeper.empty() || toSmith.empty() || toDoctor.empty());
+
+  std::string keys = step + " text:x snap:question enter snap:town ";
+  // The item store: the greeting's key, entry 1 (the herb), the key after the sale, Cancel.
+  keys += StreetRoute(town, 54, itemStore) + toKeeper + "snap:greeting enter text:x snap:items " +
+          "enter snap:herb enter up enter " + BackOut(toKeeper);
+  // The weapon store: the greeting, "Weapons.", entry 2 (a sword, which Elk may use), Elk (slot
+  // 2), "Take the weapon.", the key after the sale, Cancel.
+  keys += StreetRoute(town, itemStore, weaponStore) + toSmith +
+          "enter text:x snap:choice enter text:x snap:weapons down enter snap:buyer right enter " +
+          "text:x snap:take enter snap:sold enter up enter " + BackOut(toSmith);
+  // The doctor: the greeting, "Make me all better.", the key after the healing.
+  keys += StreetRoute(town, weaponStore, hospital) + toDoctor +
+          "enter text:x snap:doctor enter snap:healed enter " + BackOut(toDoctor);
+  keys += "snap:street " + WayOut(town, hospital) + "snap:world";
+  const Outcome run = Play(keys);
+  EXPECT_EQ(run.code, 3) << run.err;
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Town.GAM", "Zorv.GAM"}));
+  // Back in the world on the town's entrance, as the slot still says.
+  EXPECT_EQ(folder.ReadBack("Game1.sav"), "1,2,0,0,0,0\r\n34,32,70,100\r\n");
+  EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Frostby\"\r\n");
+  // 200 gold less the herb (15), the sword (60) and the doctor (10 HP the hero lacked).
+  EXPECT_EQ(folder.ReadBack("Guard1.SAV"),
+            "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,115,100,3\r\n");
+  EXPECT_EQ(folder.ReadBack("Elk1.SAV"),
+            "28,28,12,12,60,80,14,11,\"Bronze Sword            \",\"Cloth\",0,1,0,100,4\r\n");
+  EXPECT_NE(folder.ReadBack("Item1.SAV").find("\r\n4,0,0,2,"), std::string::npos);
+}
+
+TEST_F(TownPlay, EveryTownOpensItsBuildingsAndCanBeLeft) {
+  for (const Town& t : towns) {
+    SCOPED_TRACE(t.name);
+    const std::string step = BesideTown(t);
+    ASSERT_FALSE(step.empty());
+    const Cells town = Map(t.name + ".MAP");
+    std::string keys = step + " text:x enter snap:" + t.name + " ";
+    // Into every building the streets reach, and straight out again by the door.
+    int at = 54, buildings = 0;
+    for (int cell = 0; cell < 60; ++cell) {
+      if (!place::FindBuilding(place::kTownForm, town[cell])) continue;
+      const std::string way = StreetRoute(town, at, cell);
+      if (way.empty()) continue;
+      keys += way + "down ";
+      at = cell;
+      ++buildings;
+    }
+    EXPECT_GE(buildings, 5);
+    keys += WayOut(town, at) + "snap:" + t.name + "_left";
+    const Outcome run = Play(keys);
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Town.GAM", "Zorv.GAM"}));
+    EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"" + t.name + "\"\r\n");
+    EXPECT_NE(folder.ReadBack("Game1.sav")
+                  .find("\r\n" + std::to_string(t.sector) + "," + std::to_string(t.cell) + "," +
+                        std::to_string(t.x) + "," + std::to_string(t.y) + "\r\n"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
