@@ -4,6 +4,7 @@
 
 #include "content/validate/game_rules.h"
 #include "content/validate/world_view.h"
+#include "place/tile_sets.h"
 
 namespace content::validate {
 
@@ -142,6 +143,10 @@ void CheckTownsAndCastles(Checker& c) {
     CheckInterior(c, s + "WStore.Map", 47, true);
     CheckInterior(c, s + "House.Map", 0, false);
   }
+  // The town, castle and story programs carry the names of their tiles' pictures themselves.
+  for (place::TileSet set : {place::TileSet::Town, place::TileSet::Home, place::TileSet::Scene})
+    for (int code = 1; code <= 69; ++code)
+      c.NeedPicture(std::string(place::TilePicture(set, code)), "the tiles of the places");
   std::set<std::string> stems;
   const auto m = c.Items("Manor.DAT");
   for (size_t r = 0; r + 8 <= m.size(); r += 8) stems.insert(m[r + 7]);

@@ -175,9 +175,15 @@ void CheckStoreFiles(Checker& c) {
     const auto items = c.Items(f);
     if (items.size() < 13 * 7) c.Fail(f, "needs 13 entries of 7 items");
     for (size_t k = 0; k + 7 <= items.size() && k < 13 * 7; k += 7) {
+      const std::string who = "entry " + std::to_string(k / 7 + 1);
       auto price = Number(items[k + 2]);
       if (!Number(items[k]) || !price || *price < 0 || *price > 32767)
-        c.Fail(f, "entry " + std::to_string(k / 7 + 1) + ": level and price 0..32767");
+        c.Fail(f, who + ": level and price 0..32767");
+      // Entry k sells the item of inventory slot k - 1, whatever it is called on the list; the
+      // item the program drops holds that slot's name, so a list out of order shows here.
+      if (items[k + 3] != kItemNames[k / 7])
+        c.Fail(f,
+               who + ": sells the slot of " + kItemNames[k / 7] + ", so its fourth item is that");
     }
   }
   auto pages = [&](const char* stem, int count, size_t width, size_t classes) {

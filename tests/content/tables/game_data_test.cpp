@@ -184,6 +184,14 @@ const Breakage kBreakages[] = {
        f.Write("OrvaneS.STS", t);
      },
      "OrvaneS.STS", "runs past the frame"},
+    {"an item list out of slot order",
+     [](const TempGameFolder& f) {
+       std::string t = f.ReadBack("Items.EQP");
+       const size_t second = t.find("\r\n") + 2, third = t.find("\r\n", second) + 2;
+       f.Write("Items.EQP",
+               t.substr(second, third - second) + t.substr(0, second) + t.substr(third));
+     },
+     "Items.EQP", "entry 1: sells the slot of Herb"},
     {"a missing save file",
      [](const TempGameFolder& f) { std::filesystem::remove(f.Path() / "Dwarf2.SAV"); },
      "Dwarf2.SAV", "missing"},
