@@ -4,6 +4,7 @@
 
 #include "tests/common/game_fixture.h"
 #include "tests/place/place_fixture.h"
+#include "tests/support/error_text.h"
 
 namespace place_test {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(ItemStoreTest, AShortListStopsTheProgramBeforeAnythingIsSold) {
   TestPlace& p = AtTheCounter(100, 3, "enter enter");
   WriteStoreList("Items.EQP", place::EntryForm::Item, {}, 12);
   const std::string member = Read("Stem11.SAV"), items = Read("Item1.SAV");
-  EXPECT_EQ(fixture::ErrorOf([&] { place::ItemStore(p); }), "Input past end of file");
+  EXPECT_EQ(testing_support::ErrorOf([&] { place::ItemStore(p); }), "Input past end of file");
   EXPECT_EQ(Read("Stem11.SAV"), member);
   EXPECT_EQ(Read("Item1.SAV"), items);
 }

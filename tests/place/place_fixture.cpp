@@ -8,18 +8,11 @@
 #include "common/text_record.h"
 #include "place/front_walker.h"
 #include "place/tile_sets.h"
-#include "platform/font.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
 
 namespace place_test {
-
-namespace {
-
-std::string Solid(uint8_t colour) {
-  return fixture::FigurePicture(colour, 0);
-}
-
-}  // namespace
 
 Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
   Cells codes;
@@ -32,27 +25,28 @@ PlaceTest::PlaceTest() {
   Write("Init.DAT", fixture::CharacterTableFile());
   for (int k = 1; k <= 17; ++k) {
     const std::string n = std::to_string(k);
-    Write("Stem" + n + ".SPR", fixture::FigurePicture(kFrontColour));
-    Write("Stem" + n + ".MSK", fixture::FigureMask());
-    Write("R" + n + ".SPR", fixture::FigurePicture(kRightColour));
-    Write("R" + n + ".MSK", fixture::FigureMask());
-    Write("L" + n + ".SPR", fixture::FigurePicture(kLeftColour));
-    Write("L" + n + ".MSK", fixture::FigureMask());
+    Write("Stem" + n + ".SPR", testing_support::FigurePicture(kFrontColour));
+    Write("Stem" + n + ".MSK", testing_support::FigureMask());
+    Write("R" + n + ".SPR", testing_support::FigurePicture(kRightColour));
+    Write("R" + n + ".MSK", testing_support::FigureMask());
+    Write("L" + n + ".SPR", testing_support::FigurePicture(kLeftColour));
+    Write("L" + n + ".MSK", testing_support::FigureMask());
   }
   for (int16_t code = 69; code >= 1; --code) {
-    Write(place::TilePicture(place::TileSet::Town, code), Solid(TileColour(code)));
+    Write(place::TilePicture(place::TileSet::Town, code),
+          testing_support::TilePicture(TileColour(code)));
     // The castle's and the scenes' own pictures in colours of their own.
     for (place::TileSet set : {place::TileSet::Home, place::TileSet::Scene}) {
       const std::string_view own = place::TilePicture(set, code);
       if (own != place::TilePicture(place::TileSet::Town, code))
-        Write(own,
-              Solid(static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
+        Write(own, testing_support::TilePicture(
+                       static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
     }
   }
   // The tile of the panels and the store screens (also "title.SPR": names match in any case).
-  Write("Title.SPR", Solid(7));
-  Write("Cross.SPR", fixture::FigurePicture(1));
-  Write("Cross.MSK", fixture::FigureMask());
+  Write("Title.SPR", testing_support::TilePicture(7));
+  Write("Cross.SPR", testing_support::FigurePicture(1));
+  Write("Cross.MSK", testing_support::FigureMask());
   Write("Game.Pal", std::string(768, '\x20'));
   for (std::string_view program : {"Zorv.GAM", "Town.GAM"}) Write(program, "");
   WriteParty({{1}});
@@ -141,16 +135,7 @@ TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
 }
 
 bool PlaceTest::ShowsText(std::string_view text, int x, int y, int colour) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto rows = platform::Glyph(static_cast<unsigned char>(text[i]));
-    const int left = x + 8 * static_cast<int>(i);
-    for (int j = 0; j < 8; ++j)
-      for (int k = 1; k <= 7; ++k)
-        if ((rows[j] >> (8 - k) & 1) &&
-            Screen().Point(left + k, y + j) != ((colour - 3 * j) & 0xFF))
-          return false;
-  }
-  return true;
+  return testing_support::ShowsText(Screen(), text, x, y, colour);
 }
 
 }  // namespace place_test

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/save_slot_files.h"
-#include "tests/common/game_fixture.h"
 #include "tests/place/place_fixture.h"
+#include "tests/support/error_text.h"
 
 namespace place_test {
 namespace {
@@ -58,11 +58,11 @@ TEST_F(StoreListTest, AListShorterThanThirteenEntriesStopsWithInputPastEndOfFile
   for (EntryForm form : {EntryForm::Item, EntryForm::Weapon, EntryForm::Armour}) {
     WriteStoreList("Test.EQP", form, {}, 12);
     TestPlace& p = Start("");
-    EXPECT_EQ(fixture::ErrorOf([&] { place::ReadStoreList(p, "Test.EQP", form); }),
+    EXPECT_EQ(testing_support::ErrorOf([&] { place::ReadStoreList(p, "Test.EQP", form); }),
               "Input past end of file");
   }
   TestPlace& p = Start("");
-  EXPECT_EQ(fixture::ErrorOf([&] { place::ReadStoreList(p, "None.EQP", EntryForm::Item); }),
+  EXPECT_EQ(testing_support::ErrorOf([&] { place::ReadStoreList(p, "None.EQP", EntryForm::Item); }),
             "File not found");
 }
 

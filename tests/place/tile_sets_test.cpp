@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "tests/common/game_fixture.h"
 #include "tests/place/place_fixture.h"
+#include "tests/support/error_text.h"
+#include "tests/support/picture_files.h"
 
 namespace place_test {
 namespace {
@@ -56,7 +57,7 @@ class LoadPlaceTileTest : public PlaceTest {};
 
 TEST_F(LoadPlaceTileTest, LoadsTheCodesPictureIntoTheTileBufferWhateverTheCaseOnDisk) {
   std::filesystem::remove(folder.Path() / "Ocean.Spr");
-  Write("OCEAN.SPR", fixture::FigurePicture(42, 0));
+  Write("OCEAN.SPR", testing_support::FigurePicture(42, 0));
   TestPlace& p = Start("");
   place::LoadTownTile(p, 35);
   EXPECT_EQ(p.TileBuffer.Block()[4], 42);
@@ -70,7 +71,7 @@ TEST_F(LoadPlaceTileTest, ACodeWithoutAPictureStopsWithBadFileName) {
   TestPlace& p = Start("");
   for (int16_t code : {0, 70, -3}) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(fixture::ErrorOf([&] { place::LoadTownTile(p, code); }), "Bad file name");
+    EXPECT_EQ(testing_support::ErrorOf([&] { place::LoadTownTile(p, code); }), "Bad file name");
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/common/game_fixture.h"
+#include "tests/support/error_text.h"
 #include "tests/town/town_fixture.h"
 
 namespace town_test {
@@ -53,7 +53,7 @@ TEST_F(TownTest, AMissingOrEmptyPlaceRequestOrTownMapStopsTheProgram) {
     SCOPED_TRACE(c.error);
     std::filesystem::remove(folder.Path() / "TownName.Dat");
     if (c.request) Write("TownName.Dat", c.request);
-    EXPECT_EQ(fixture::ErrorOf([&] { RunUntilKeysEnd(""); }), c.error);
+    EXPECT_EQ(testing_support::ErrorOf([&] { RunUntilKeysEnd(""); }), c.error);
   }
 }
 

@@ -69,9 +69,7 @@ class TownPlay : public testing::Test {
   void SetUp() override {
     if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Town.DAT"))
       GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    for (const auto& entry : fs::directory_iterator(ZORV_GAME_FOLDER))
-      if (entry.is_regular_file())
-        fs::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    folder.CopyFrom(ZORV_GAME_FOLDER);
     common::RecordReader table(folder.ReadBack("Town.DAT"));
     for (int r = 0; r < 11; ++r) {
       table.ReadString();
