@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "party/party_menu.h"
 #include "place/place.h"
 
 namespace town {
@@ -20,6 +21,6 @@ struct Town : place::Place {
 };
 
 // The index of the place form's CANCEL entry: the walker opens the party menu until it is chosen.
-inline constexpr int16_t kPartyMenuCancel = 4;
+inline constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Town);
 
 }  // namespace town

@@ -117,14 +117,18 @@ TEST_F(TownTest, UpAndDownKeepTheViewThatASideStepLoaded) {
   }
 }
 
-TEST_F(TownTest, TheSpaceBarSaysThePartyMenuIsNotBuiltAndTheWalkGoesOn) {
-  RunUntilKeysEnd("space");
-  EXPECT_TRUE(ShowsText("The party menu is not built yet.", 12, 12));
-  town::Town& t = RunUntilKeysEnd("space enter up");
-  EXPECT_EQ(t.Walker.cell, 44);
-  EXPECT_EQ(t.MenuChoice, town::kPartyMenuCancel);
-  EXPECT_FALSE(ShowsText("The party menu is not built yet.", 12, 12));
+TEST_F(TownTest, ThePartyMenuOpensAgainOverTheTownUntilCancelThenTheWalkGoesOn) {
+  // STATUS: the leader's sheet and its key; the menu comes back over the town drawn again.
+  RunUntilKeysEnd("space enter enter enter text:x");
+  EXPECT_TRUE(ShowsText("STATUS", 120, 45, 30));
+  EXPECT_TRUE(ShowsText("CANCEL", 120, 85, 190));
   EXPECT_TRUE(ShowsText("Testburg", 130, 1, 30));
+  EXPECT_EQ(ColourInCell(54), TileColour(1));
+  // Up from STATUS is CANCEL: the walker is drawn where it stood and walks on.
+  town::Town& t = RunUntilKeysEnd("space up enter up");
+  EXPECT_EQ(t.MenuChoice, town::kPartyMenuCancel);
+  EXPECT_EQ(t.Walker.cell, 44);
+  EXPECT_EQ(ColourInCell(44), kFrontColour);
   EXPECT_EQ(ColourInCell(54), TileColour(1));
 }
 
