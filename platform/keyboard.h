@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,15 +28,25 @@ struct Key {
 class KeyBuffer {
  public:
   static constexpr size_t kCapacity = 15;
-  // Returns false when the buffer is full and the key is lost.
+  // A key really typed. Returns false when the buffer is full and the key is lost.
   bool Push(Key key);
+  // A repeat of the held key heldKey (the backend's name for the physical key). It enters only
+  // an empty buffer: the game then reads one repeat per pass, and a held key walks exactly as
+  // long as it is held instead of filling the buffer with steps still to come after its release.
+  bool PushRepeat(Key key, uint32_t heldKey);
+  // The held key is up: its repeats still waiting are not keys the player meant.
+  void DropRepeats(uint32_t heldKey);
   bool Empty() const { return keys_.empty(); }
   size_t Size() const { return keys_.size(); }
   // The next key's text, or "" when none waits.
   std::string Pop();
 
  private:
-  std::deque<Key> keys_;
+  struct Entry {
+    Key key;
+    std::optional<uint32_t> repeatOf;  // the held key it repeats; none for a key typed
+  };
+  std::deque<Entry> keys_;
 };
 
 }  // namespace platform

@@ -14,7 +14,6 @@ namespace platform {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 70.0;
-constexpr int kWindowWidth = 960, kWindowHeight = 720;  // 4:3
 }  // namespace
 
 bool MapSdlKey(const SDL_Keysym& key, Key& out) {
@@ -72,12 +71,16 @@ bool MapSdlKey(const SDL_Keysym& key, Key& out) {
 SdlBackend::SdlBackend() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  window_ = SDL_CreateWindow("Zorv Dravimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  SDL_Rect usable{};  // stays empty if the display cannot tell: the smallest window then
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const SDL_Point size = FirstWindowSize(usable);
+  window_ =
+      SDL_CreateWindow("Zorv Dravimor", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                       SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.x, size.y, SDL_WINDOW_RESIZABLE);
+  // The whole-number scale is drawn into a texture.
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
+    scaler_ = std::make_unique<SharpScaler>(renderer_);
     graphics_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                   kScreenWidth, kScreenHeight);
     text_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
@@ -105,6 +108,7 @@ void SdlBackend::Release() {
   released_ = true;
   if (text_) SDL_DestroyTexture(text_);
   if (graphics_) SDL_DestroyTexture(graphics_);
+  scaler_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   text_ = graphics_ = nullptr;
@@ -142,8 +146,7 @@ void SdlBackend::Present(MachineState& state) {
   RgbImage image = RenderScreen(state);
   SDL_Texture* texture = graphics ? graphics_ : text_;
   SDL_UpdateTexture(texture, nullptr, image.rgb.data(), image.width * 3);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  scaler_->Draw(texture, image.width, image.height);
   SDL_RenderPresent(renderer_);
   shownMode_ = state.mode;
   (graphics ? shownDisplay_ : shownText_) = version;
@@ -156,18 +159,35 @@ void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shownDisplay_ = shownText_ = ~0ull;
+      // A new size needs a new scale, not only a new copy.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        shownDisplay_ = shownText_ = ~0ull;
       break;
     case SDL_KEYDOWN: {
+      const uint32_t held = event.key.keysym.scancode;
+      textRepeatOf_ = event.key.repeat ? std::optional<uint32_t>(held) : std::nullopt;
       Key key;
-      if (MapSdlKey(event.key.keysym, key)) state.keys.Push(key);
+      if (!MapSdlKey(event.key.keysym, key)) break;
+      if (event.key.repeat)
+        state.keys.PushRepeat(key, held);
+      else
+        state.keys.Push(key);
       break;
     }
+    case SDL_KEYUP:
+      state.keys.DropRepeats(event.key.keysym.scancode);
+      break;
     case SDL_TEXTINPUT:
       for (const char* c = event.text.text; *c; ++c) {
         auto code = static_cast<unsigned char>(*c);
-        if (code >= 32 && code < 127) state.keys.Push(Key::Char(code));
+        if (code < 32 || code >= 127) continue;
+        if (textRepeatOf_)
+          state.keys.PushRepeat(Key::Char(code), *textRepeatOf_);
+        else
+          state.keys.Push(Key::Char(code));
       }
+      textRepeatOf_.reset();
       break;
     default:
       break;

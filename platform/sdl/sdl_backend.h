@@ -1,5 +1,5 @@
 // The backend of a real game: a window that shows the screen at 70 frames a second, scaled to
-// 4:3 with square-edged pixels, and the real keyboard mapped to the PC's key codes.
+// 4:3 with pixels of even weight, and the real keyboard mapped to the PC's key codes.
 #pragma once
 
 #include <SDL.h>
@@ -7,8 +7,11 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "platform/backend.h"
+#include "platform/sdl/sharp_scale.h"
 
 namespace platform {
 
@@ -39,6 +42,7 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* graphics_ = nullptr;
   SDL_Texture* text_ = nullptr;
+  std::unique_ptr<SharpScaler> scaler_;
   Clock::time_point start_;
   double midnightOffset_ = 0;  // seconds since midnight at start_
   uint64_t shownDisplay_ = ~0ull, shownText_ = ~0ull;
@@ -47,6 +51,9 @@ class SdlBackend : public Backend {
   std::array<uint8_t, kScreenBytes> shownPixels_{};
   std::array<PaletteEntry, 256> shownPalette_{};
   ScreenMode shownMode_ = ScreenMode::Text;
+  // A character key's text comes in an event of its own after its key down: it is a repeat of
+  // this held key when that key down was one.
+  std::optional<uint32_t> textRepeatOf_;
   bool closed_ = false;
   bool released_ = false;
 };

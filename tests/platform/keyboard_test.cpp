@@ -20,6 +20,22 @@ TEST(KeyBuffer, HoldsFifteenKeysInOrderAndDropsNewOnesWhenFull) {
   EXPECT_EQ(keys.Pop(), "");
 }
 
+TEST(KeyBuffer, ARepeatEntersOnlyAnEmptyBufferAndLeavesWhenItsKeyIsUp) {
+  constexpr uint32_t kHeld = 82, kOther = 81;
+  const Key up = Key::Extended(platform::scan::kUp);
+  KeyBuffer keys;
+  EXPECT_TRUE(keys.PushRepeat(up, kHeld));
+  EXPECT_FALSE(keys.PushRepeat(up, kHeld));  // one waits already
+  EXPECT_TRUE(keys.Push(up));                // typed, even the held key itself
+  EXPECT_TRUE(keys.Push(Key::Char('a')));
+  keys.DropRepeats(kOther);
+  EXPECT_EQ(keys.Size(), 3u);
+  keys.DropRepeats(kHeld);
+  std::string rest;
+  while (!keys.Empty()) rest += keys.Pop();
+  EXPECT_EQ(rest, std::string("\0Ha", 3));
+}
+
 TEST(KeyBuffer, AKeyIsOneCharacterOrZeroAndTheScanCode) {
   EXPECT_EQ(Key::Char(13).Text(), "\r");
   EXPECT_EQ(Key::Char(' ').Text(), " ");

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/runtime_error.h"
+#include "tests/platform/window_capture.h"
 
 namespace {
 
@@ -67,11 +68,6 @@ class SdlWindow : public testing::Test {
   static void SetUpTestSuite() { ::setenv("SDL_VIDEODRIVER", "dummy", 0); }
   void SetUp() override { backend_ = std::make_unique<SdlBackend>(); }
 
-  static SDL_Window* GameWindow() {
-    for (Uint32 id = 1; id < 1000; ++id)
-      if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-    return nullptr;
-  }
   static void Push(const SDL_Event& event) {
     ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&event)), 1);
   }
@@ -80,6 +76,19 @@ class SdlWindow : public testing::Test {
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.keysym = Keysym(sym, mod);
+    return event;
+  }
+  // What the window sends again and again while a key is held.
+  static SDL_Event Repeat(SDL_Keycode sym) {
+    SDL_Event event = KeyDown(sym);
+    event.key.repeat = 1;
+    return event;
+  }
+  static SDL_Event KeyUp(SDL_Keycode sym) {
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    event.key.keysym = Keysym(sym);
     return event;
   }
   static SDL_Event TextInput(const char* text) {
@@ -98,33 +107,41 @@ class SdlWindow : public testing::Test {
   std::unique_ptr<SdlBackend> backend_;
 };
 
-// The colour shown in the middle of the window, where the software renderer draws into the
-// window's surface; nothing for other renderers.
+// The colour shown in the middle of the window.
 std::optional<std::array<Uint8, 3>> ShownColour(SDL_Window* window) {
-  SDL_RendererInfo info{};
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software"))
-    return std::nullopt;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface || SDL_LockSurface(surface) != 0) return std::nullopt;
-  Uint32 pixel = 0;
-  std::memcpy(&pixel,
-              static_cast<uint8_t*>(surface->pixels) + (surface->h / 2) * surface->pitch +
-                  (surface->w / 2) * surface->format->BytesPerPixel,
-              surface->format->BytesPerPixel);
-  SDL_UnlockSurface(surface);
-  std::array<Uint8, 3> rgb{};
-  SDL_GetRGB(pixel, surface->format, &rgb[0], &rgb[1], &rgb[2]);
-  return rgb;
+  const auto capture = testing_support::CaptureWindow(window);
+  if (!capture) return std::nullopt;
+  return capture->At(capture->width / 2, capture->height / 2);
 }
 
-TEST_F(SdlWindow, OpensA4To3WindowAndPresentsTheScreenThroughThePalette) {
-  SDL_Window* window = GameWindow();
+TEST(FirstWindowSize, IsTheLargestWholeScaleOf320By240ThatFitsTheDisplay) {
+  struct Case {
+    SDL_Rect usable;
+    SDL_Point size;
+  };
+  for (const Case& c :
+       {Case{{0, 0, 1024, 768}, {960, 720}}, Case{{0, 0, 1366, 728}, {960, 720}},
+        Case{{0, 0, 1920, 1050}, {1280, 960}}, Case{{0, 0, 1280, 1024}, {1280, 960}},
+        Case{{0, 0, 2560, 1440}, {1920, 1440}}, Case{{0, 0, 1600, 1200}, {1600, 1200}},
+        Case{{0, 0, 640, 400}, {320, 240}}, Case{{0, 0, 0, 0}, {320, 240}}}) {
+    const SDL_Point size = platform::FirstWindowSize(c.usable);
+    EXPECT_EQ(size.x, c.size.x) << c.usable.w << " x " << c.usable.h;
+    EXPECT_EQ(size.y, c.size.y) << c.usable.w << " x " << c.usable.h;
+  }
+}
+
+TEST_F(SdlWindow, OpensAt4To3InTheLargestWholeScaleThatFitsAndPresentsThroughThePalette) {
+  SDL_Window* window = testing_support::GameWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Zorv Dravimor");
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  EXPECT_EQ(w * 3, h * 4);
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable), 0);
+  EXPECT_EQ(w % 320, 0);
+  EXPECT_EQ(w / 320 * 240, h);
+  EXPECT_TRUE(w <= usable.w && h <= usable.h) << w << " x " << h;
+  EXPECT_TRUE(w + 320 > usable.w || h + 240 > usable.h) << w << " x " << h;
 
   state_.display.SetPaletteEntry(9, 63, 0, 21);
   state_.display.Clear(9);
@@ -162,6 +179,53 @@ TEST_F(SdlWindow, KeysPressedDuringAWaitStayInTheBuffer) {
   Push(KeyDown(SDLK_ESCAPE));
   backend_->Wait(0.002, state_);
   EXPECT_EQ(AllKeys(), "\x1b");
+}
+
+TEST_F(SdlWindow, AHeldArrowWalksWhileHeldAndStopsWithinOneStepOfItsRelease) {
+  const std::string up("\0H", 2);
+  Push(KeyDown(SDLK_UP));
+  // A walker takes the key waiting and steps; the window repeats the key some three times during
+  // each step's pause, and the key is let go during the sixth step.
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE(step);
+    backend_->PollKeys(state_, false);
+    ASSERT_EQ(state_.keys.Pop(), up);
+    for (int i = 0; i < 3; ++i) Push(Repeat(SDLK_UP));
+    if (step == 5) Push(KeyUp(SDLK_UP));
+    backend_->Wait(0.001, state_);
+    EXPECT_EQ(state_.keys.Size(), step < 5 ? 1u : 0u);  // one more step while held, none after
+  }
+}
+
+TEST_F(SdlWindow, AHeldCharacterRepeatsTheSameWayAndKeysTypedMeanwhileStay) {
+  // A character's text comes after its key down, repeats included.
+  Push(KeyDown(SDLK_SPACE));
+  Push(TextInput(" "));
+  for (int i = 0; i < 3; ++i) Push(Repeat(SDLK_SPACE)), Push(TextInput(" "));
+  backend_->PollKeys(state_, false);
+  EXPECT_EQ(AllKeys(), " ");
+  Push(Repeat(SDLK_SPACE));
+  Push(TextInput(" "));
+  Push(KeyDown(SDLK_x));
+  Push(TextInput("x"));
+  Push(KeyDown(SDLK_RETURN));
+  Push(KeyUp(SDLK_SPACE));
+  backend_->PollKeys(state_, false);
+  EXPECT_EQ(AllKeys(), "x\r");
+}
+
+TEST_F(SdlWindow, KeysReallyTypedAreAllKeptUpToFifteenAndOutliveTheirRelease) {
+  for (int i = 0; i < 10; ++i) Push(KeyDown(SDLK_DOWN)), Push(KeyUp(SDLK_DOWN));
+  for (char c : std::string("abcdefgh")) {
+    const char text[] = {c, 0};
+    Push(KeyDown(SDLK_a + (c - 'a')));
+    Push(TextInput(text));
+    Push(KeyUp(SDLK_a + (c - 'a')));
+  }
+  backend_->PollKeys(state_, false);
+  std::string down("\0P", 2), expected;
+  for (int i = 0; i < 10; ++i) expected += down;
+  EXPECT_EQ(AllKeys(), expected + "abcde");  // the sixteenth and later are lost, as on the PC
 }
 
 TEST_F(SdlWindow, ClosingTheWindowEndsTheRunWithCode0AtTheNextPoll) {
