@@ -38,6 +38,10 @@ int SdlIdleCost(double seconds) {
     while (meter.Wall() < seconds) machine.PollKey();
     Report("window, waiting for a key", meter);
   }
+  // The other entry chosen is a new picture: shown before the measure too, so that it measures the
+  // wait and not one frame drawn.
+  DrawMenu(machine, 1);
+  machine.WaitRetrace();
   {
     CpuMeter meter;
     while (meter.Wall() < seconds) {

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures what an idle program costs (in a window under a virtual X server, and headless) and
-# what a hand-over costs. Target: an idle program costs under 2 % of one core.
+# what a hand-over costs. Target: an idle program costs under 1 % of one core.
 #   ./bench/run.sh [SECONDS]      (default 5 seconds per window measure)
 set -euo pipefail
 cd "$(dirname "$0")/.."

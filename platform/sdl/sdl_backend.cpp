@@ -165,6 +165,8 @@ void SdlBackend::Handle(const SDL_Event& event, MachineState& state) {
         shownDisplay_ = shownText_ = ~0ull;
       break;
     case SDL_KEYDOWN: {
+      // The window's repeats of a held key are not keys typed: they wait only in an empty buffer
+      // and leave it when the key is up, so that a held arrow walks only while it is held.
       const uint32_t held = event.key.keysym.scancode;
       textRepeatOf_ = event.key.repeat ? std::optional<uint32_t>(held) : std::nullopt;
       Key key;
