@@ -10,5 +10,7 @@ namespace battle {
 // With the acting member loaded and its ability names read. Leaves UsedName, NothingDone,
 // CancelFlag and AllCancelled for the command menu.
 void BattleAbilityMenu(common::Module& m, BattleState& b);
+// The ability named by ChosenAbility used by the acting member.
+void UseBattleAbility(common::Module& m, BattleState& b);
 
 }  // namespace battle

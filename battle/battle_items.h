@@ -10,5 +10,7 @@ namespace battle {
 // With the acting member loaded and the inventory read. Leaves NothingDone, CancelFlag and
 // AllCancelled for the command menu.
 void BattleItemsMenu(common::Module& m, BattleState& b);
+// The item named by ChosenItem used by the acting member; one taken from its count for each use.
+void UseBattleItem(common::Module& m, BattleState& b);
 
 }  // namespace battle

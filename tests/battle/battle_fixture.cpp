@@ -89,9 +89,8 @@ BattleTest::BattleTest() {
     Write(std::string(stem) + ".SPR", FigurePicture(AttackColour(kind++), 8));
     Write(std::string(stem) + ".MSK", FigureMask(8));
   }
-  for (std::string_view stem : {"Fire", "GobBite", "Heal", "Revive", "Boost", "Shield", "Potion",
-                                "Recover", "Silence", "Stun", "Blast"}) {
-    Write(std::string(stem) + ".SPR", FigurePicture(kEffectColour, 8));
+  for (std::string_view stem : kEffectStems) {
+    Write(std::string(stem) + ".SPR", FigurePicture(EffectColour(stem), 8));
     Write(std::string(stem) + ".MSK", FigureMask(8));
   }
   Write("Game.Pal", Palette(20));
@@ -111,8 +110,38 @@ BattleTest::BattleTest() {
         .EndLine();
   Write("Manor.DAT", manors.Text());
   for (std::string_view program : {"Zorv.GAM", "Home.GAM", "Cave.GAM"}) Write(program, "");
+  WriteTables();
   WriteParty({Stats{}});
   WriteEnemyFile("grasenem.ene", {Foe{}});
+}
+
+void BattleTest::WriteTables() {
+  struct Ability {
+    const char* name;
+    int cost;
+    const char* kind;
+    const char* effect;
+  };
+  const Ability abilities[] = {
+      {"Heal", 3, "N", "Heal"},     {"Cure", 6, "N", "Heal"},       {"Revive", 15, "N", "Revive"},
+      {"Boost", 4, "N", "Boost"},   {"Silence", 5, "N", "Silence"}, {"Fly", 2, "E", "Fire"},
+      {"6Str At", 10, "2", "Fire"}, {"Fire", 2, "I", "Fire"},       {"Stun", 3, "P", "Stun"},
+      {"Blast", 8, "A", "Blast"},   {"A Slash", 6, "A", "Blast"},   {"Doom", 16, "K", "Blast"},
+  };
+  common::RecordWriter table;
+  for (const Ability& a : abilities)
+    table.Str(a.name).Int(a.cost).Int(0).Str(a.kind).Str(a.effect).EndLine();
+  Write("Ability.sav", table.Text());
+  common::RecordWriter items;
+  for (int slot = 0; slot <= 12; ++slot) {
+    const bool attack = slot >= 9;
+    items.Str(kItemNames[static_cast<size_t>(slot)]).Int(10).Str(attack ? "A" : "N");
+    items.Str(attack ? "Blast" : slot < 3 ? "Potion" : "Recover").Int(0).EndLine();
+  }
+  Write("Equipmnt.sav", items.Text());
+  // The abilities of characters 1 and 2.
+  Write("GuardA1.SAV", "\"Fire\",\"Fly\",\"Cure\",\"Silence\",\"6Str At\",\"Blast\"\r\n");
+  Write("ElkA1.SAV", "\"Heal\",\"Revive\",\"Boost\",\"Stun\",\"Doom\",\"Nowhere\"\r\n");
 }
 
 void BattleTest::WriteParty(const std::vector<Stats>& members) {
@@ -124,9 +153,7 @@ void BattleTest::WriteParty(const std::vector<Stats>& members) {
   for (size_t k = 0; k < members.size(); ++k)
     Write("Stem" + std::to_string(k + 1) + "1.SAV", MemberLine(members[k]));
   common::RecordWriter items;
-  for (std::string_view name : {"Herb", "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
-                                "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"})
-    items.Str(name);
+  for (std::string_view name : kItemNames) items.Str(name);
   items.EndLine();
   for (int i = 0; i <= 12; ++i) items.Int(3);
   Write("Item1.SAV", items.EndLine().Text());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,7 +33,15 @@ constexpr uint8_t MemberColour(int character) {
 constexpr uint8_t AttackColour(int kind) {
   return static_cast<uint8_t>(200 + kind);
 }
-constexpr uint8_t kEffectColour = 180;  // every effect picture ("Fire", "Heal", ...)
+// The effect pictures, each in a colour of its own from 180 on.
+inline constexpr std::array<std::string_view, 11> kEffectStems = {
+    "Fire",   "GobBite", "Heal",    "Revive", "Boost", "Shield",
+    "Potion", "Recover", "Silence", "Stun",   "Blast"};
+constexpr uint8_t EffectColour(std::string_view stem) {
+  for (size_t i = 0; i < kEffectStems.size(); ++i)
+    if (kEffectStems[i] == stem) return static_cast<uint8_t>(180 + i);
+  return 0;
+}
 
 // A member's record; what the tests do not set is a middling party member's.
 struct Stats {
@@ -56,6 +65,11 @@ std::string EnemyLine(const Foe& foe);
 // A foe that falls to any blow of a member (Attack 9 against Defence 0 and 1 hit point).
 Foe Feeble(int16_t agility);
 
+// The inventory's slots 0..12, the names of the ItemTable's records.
+inline constexpr std::array<std::string_view, 13> kItemNames = {
+    "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
+    "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
+
 class BattleTest : public ::testing::Test {
  protected:
   BattleTest();
@@ -67,6 +81,8 @@ class BattleTest : public ::testing::Test {
   void WriteParty(const std::vector<Stats>& members);
   common::MemberRecord Member(int character);
   void WriteEnemyFile(std::string_view name, const std::vector<Foe>& foes);
+  // "Ability.sav", "Equipmnt.sav" and the AbilityFiles of characters 1 and 2.
+  void WriteTables();
 
   // A machine playing the key script from the clock, and the module on it (in graphics mode)
   // with the character table read and the screen map drawn.
@@ -84,6 +100,10 @@ class BattleTest : public ::testing::Test {
   platform::HeadlessBackend& Backend() { return *backend_; }
   const platform::Display& Screen() const { return machine_->Screen(); }
   uint8_t CentreOf(int16_t x, int16_t y) const { return Screen().Point(x + 15, y + 15); }
+  // The centre of the attack or effect picture loaded last.
+  static uint8_t LoadedFigureColour(const common::Module& m) {
+    return m.FigurePicture.Block()[4 + 15 * 31 + 15];
+  }
   bool ShowsText(std::string_view text, int x, int y, int colour) const {
     return testing_support::ShowsText(Screen(), text, x, y, colour);
   }

@@ -24,9 +24,6 @@ class MemberAttackTest : public BattleTest {
     battle::ChooseEnemy(m, b);
     return m;
   }
-  uint8_t LoadedFigureColour(const common::Module& m) const {
-    return m.FigurePicture.Block()[4 + 15 * 31 + 15];
-  }
 };
 
 TEST_F(MemberAttackTest, ABlowShowsItsWeaponsPictureAndAMissShowsMiss) {
@@ -139,7 +136,7 @@ TEST_F(MemberAttackTest, TheSlainKeepTheirHitPointsAndTheParalysedTheirPicture) 
   battle::ParalyseEnemy(m, b);
   EXPECT_EQ(b.EnemySkip[2], 1);
   EXPECT_EQ(b.EnemySkip[1], 0);
-  EXPECT_EQ(CentreOf(100, 10), kEffectColour);
+  EXPECT_EQ(CentreOf(100, 10), EffectColour("Stun"));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/save_slot_files.h"
+#include "common/text_record.h"
 #include "tests/play/world/world_play_fixture.h"
 
 namespace world_play {
@@ -65,6 +68,27 @@ class BattlePlay : public WorldPlay {
   void WriteMember(const std::string& file, const std::string& line) {
     folder.Write(file, line + "\r\n");
   }
+
+  // The rewards of one enemy of the snow that a party at Level 1 can meet: its Exp and Gold,
+  // each with the bonus of 25.
+  std::vector<std::pair<int32_t, int32_t>> SnowRewardsAtLevelOne() {
+    common::RecordReader in(folder.ReadBack("snowenem.ene"));
+    std::vector<std::pair<int32_t, int32_t>> rewards;
+    for (int i = 1; i <= 40; ++i) {
+      in.ReadString();
+      const int16_t level = in.ReadInt16();
+      for (int item = 3; item <= 8; ++item) in.ReadInt16();
+      for (int item = 9; item <= 11; ++item) in.ReadString();
+      const int32_t exp = in.ReadInt32(), gold = in.ReadInt32();
+      if (level <= 1) rewards.emplace_back(exp + 25, gold + 25);
+    }
+    return rewards;
+  }
+
+  common::MemberRecord Hero() {
+    common::RecordReader in(folder.ReadBack("Guard1.SAV"));
+    return common::ReadMemberRecord(in);
+  }
 };
 
 TEST_F(BattlePlay, AStepMeetsAnEnemyAndTheHeroFellsItWithAttack) {
@@ -82,8 +106,63 @@ TEST_F(BattlePlay, AStepMeetsAnEnemyAndTheHeroFellsItWithAttack) {
   EXPECT_TRUE(ShowsBattlePanel("choose_enemy"));
   EXPECT_FALSE(ShowsBattlePanel("victory"));
   EXPECT_FALSE(ShowsBattlePanel("walk_again"));
-  // The enemy fell before it could strike.
-  EXPECT_EQ(folder.ReadBack("Guard1.SAV"), hero + "\r\n");
+  // The enemy fell before it could strike; one enemy's rewards, Exp to the hero and its gold.
+  const common::MemberRecord after = Hero();
+  EXPECT_EQ(after.HP, 300);
+  const auto rewards = SnowRewardsAtLevelOne();
+  EXPECT_NE(std::find(rewards.begin(), rewards.end(), std::pair{after.Exp, after.Gold - 200}),
+            rewards.end())
+      << after.Exp << " " << after.Gold;
+  EXPECT_EQ(after.Level, 1);
+}
+
+TEST_F(BattlePlay, AnItemAndAnAbilityThenTheVictoryBringsTheHeroALevel) {
+  // The hero close to a level, Brannoc wounded; neither can be hurt by the snow's enemies.
+  folder.Write("Game1.sav", "1,2,0,0,0,0\r\n21,13,100,40\r\n");
+  WriteMember("Guard1.SAV",
+              "30,30,10,10,65,70,9,50,\"Throwing Axe\",\"Leather Armour\",90,1,200,100,3");
+  WriteMember("Elk1.SAV", "10,25,15,15,70,65,10,50,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4");
+  const std::string step = EncounterWait();
+  ASSERT_FALSE(step.empty());
+  // The hero gives Brannoc a Herb (ITEMS, the first slot, the second member); Brannoc strikes
+  // twice with "Db Slsh" (ABILITY, the first, the enemy). Then blows until the enemy falls, and
+  // the keys of the rewards and of the hero's level ("text:x" lets a list be drawn before its
+  // snapshot).
+  std::string blows;
+  for (int i = 0; i < 12; ++i) blows += " enter snap:after" + std::to_string(i);
+  const Outcome run =
+      Play(step + " text:x snap:battle down down enter text:x snap:items enter snap:target right" +
+           " enter text:x snap:brannoc down enter text:x snap:abilities enter snap:enemy" + blows);
+  EXPECT_EQ(run.code, 3) << run.err;
+  EXPECT_EQ(folder.ReadBack("Item1.SAV"),
+            "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
+            "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n2,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
+  const auto rewards = SnowRewardsAtLevelOne();
+  ASSERT_FALSE(rewards.empty());
+  const auto [exp, gold] = rewards.front();
+  for (const auto& other : rewards) ASSERT_EQ(other, rewards.front());  // one reward to expect
+  // Brannoc: healed up to his MaxHP (10 + 30 capped at 25), 4 AP paid, the battle's Exp, no gold
+  // and no level (28 below 75).
+  EXPECT_EQ(folder.ReadBack("Elk1.SAV"),
+            "25,25,11,15,70,65,10,50,\"Wooden Sword\",\"Cloth Armour\"," + std::to_string(exp) +
+                ",1,50,75,4\r\n");
+  // The hero: 90 + 28 Exp passes NextExp 100 once. Level 2 is in the lowest band: base 10,
+  // factor 2.0 (NextExp 200), a draw h of 0..6 for MaxHP and one g of 0..4 for Intelligence,
+  // Agility and MaxAP; HP and AP full.
+  const common::MemberRecord hero = Hero();
+  EXPECT_EQ(hero.Exp, 90 + exp);
+  EXPECT_EQ(hero.Gold, 200 + gold);
+  EXPECT_EQ(hero.Level, 2);
+  EXPECT_EQ(hero.NextExp, 200);
+  const int h = hero.MaxHP - 30 - 10, g = hero.Intelligence - 65;
+  EXPECT_TRUE(h >= 0 && h <= 6) << h;
+  EXPECT_TRUE(g >= 0 && g <= 4) << g;
+  EXPECT_EQ(hero.Agility, 70 + g);
+  EXPECT_EQ(hero.MaxAP, 10 + 10 + g);
+  EXPECT_EQ(hero.HP, hero.MaxHP);
+  EXPECT_EQ(hero.AP, hero.MaxAP);
+  EXPECT_EQ(hero.Attack, 9);
+  EXPECT_EQ(hero.Defence, 50);
 }
 
 TEST_F(BattlePlay, TheHeroRunsFromTheBattleAndWalksOn) {
