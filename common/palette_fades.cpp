@@ -21,10 +21,11 @@ void WriteEntries(Module& m, const SavedPaletteTable& table) {
 }  // namespace
 
 void LoadPalette(Module& m, std::string_view file) {
-  const std::string bytes = m.machine.Files().Read(file);
+  // Only the first 768 bytes are a palette, and only they are read; a short file keeps the
+  // entries written before the missing byte.
+  std::string bytes(kColours * 3, '\0');
+  bytes.resize(m.machine.Files().Open(file).ReadUpTo(bytes.data(), bytes.size()));
   platform::Display& screen = m.machine.Screen();
-  // Only the first 768 bytes are a palette; a short file keeps the entries written before the
-  // missing byte.
   for (int i = 0; i < kColours; ++i) {
     const size_t at = static_cast<size_t>(i) * 3;
     if (at + 3 > bytes.size()) throw platform::RuntimeError("Input past end of file");

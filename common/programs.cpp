@@ -41,7 +41,8 @@ bool SameFileName(std::string_view a, std::string_view b) {
 }
 
 void StartProgram(platform::Machine& machine, std::string_view fileName) {
-  if (!machine.Files().Exists(fileName)) throw platform::RuntimeError("File not found");
+  // "File not found", or what else keeps the name from being a file of the folder.
+  machine.Files().PathOf(fileName);
   throw HandOver{std::string(fileName)};
 }
 
@@ -84,6 +85,8 @@ int RunGame(platform::Machine& machine, std::span<const Program> programs,
     machine.ProgramStarted(program->fileName);
     if (!program->run) return NotBuiltYet(machine, *program);
     try {
+      // What a stop in the middle of a rewrite left behind goes before the program writes.
+      machine.Files().RemoveStaleRewrites();
       program->run(machine);
       machine.RunEnding();
       return 0;

@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kCurrentSlotFile = "clip.brd";
 
+// Read as far as the items taken: "clip.brd" is opened by every routine here, for one number.
 RecordReader OpenForReading(Module& m, std::string_view name) {
-  return RecordReader(m.machine.Files().Read(name));
+  return RecordReader(m.machine.Files().Open(name));
 }
 
 void ReadPartyLineFrom(RecordReader& in, Module& m) {

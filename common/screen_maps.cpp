@@ -12,9 +12,9 @@ void LoadTile(Module& m, int16_t code, std::string_view tileList) {
   // Below 1 a code names no line of the list: the old loader then went on with an empty picture
   // name, which no file has.
   if (code < 1) throw platform::RuntimeError("Bad file name");
-  // The list is read anew for every tile; a code past its last line ends in "Input past end of
-  // file".
-  RecordReader list(m.machine.Files().Read(tileList));
+  // The list is read anew for every tile, up to the tile's line only; a code past its last line
+  // ends in "Input past end of file".
+  RecordReader list(m.machine.Files().Open(tileList));
   std::string picture;
   for (int i = 1; i <= code; ++i) picture = list.ReadString();
   LoadPicture(m, picture, m.TileBuffer);
@@ -28,7 +28,7 @@ void LoadScreen(Module& m, std::string_view fileName, const TileLoader& loadTile
   m.EffectPosition.x = 10;
   m.EffectPosition.y = 10;
   int cell = 0;
-  RecordReader map(m.machine.Files().Read(fileName));
+  RecordReader map(m.machine.Files().Open(fileName));
   for (int row = 1; row <= 6; ++row) {
     // A row is read whole before its tiles are drawn, as the game's one read statement did: a
     // short file stops after the rows it holds have been drawn.

@@ -62,30 +62,54 @@ RecordReader::RecordReader(std::string content) : text_(std::move(content)) {
   if (auto eof = text_.find(kEndOfFile); eof != std::string::npos) text_.resize(eof);
 }
 
+RecordReader::RecordReader(platform::FileReader file) : file_(std::move(file)) {}
+
+bool RecordReader::Has(size_t p) {
+  constexpr size_t kBlock = 4096;
+  while (p >= text_.size() && file_) {
+    const size_t held = text_.size();
+    text_.resize(held + kBlock);
+    const size_t n = file_->ReadSome(text_.data() + held, kBlock);
+    text_.resize(held + n);
+    // The end-of-file byte ends the file here as it does for a whole content.
+    if (auto eof = text_.find(kEndOfFile, held); eof != std::string::npos) {
+      text_.resize(eof);
+      file_.reset();
+    } else if (n == 0) {
+      file_.reset();
+    }
+  }
+  return p < text_.size();
+}
+
 void RecordReader::SkipBlanks() {
-  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  while (Has(pos_) && IsBlank(text_[pos_])) ++pos_;
 }
 
-bool RecordReader::AtLineEnd() const {
-  return pos_ < text_.size() && IsLineEnd(text_[pos_]);
+bool RecordReader::AtLineEnd() {
+  return Has(pos_) && IsLineEnd(text_[pos_]);
 }
 
-bool RecordReader::AtEnd() const {
+void RecordReader::SkipLineEnd() {
+  if (text_[pos_] == '\r' && Has(pos_ + 1) && text_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+}
+
+bool RecordReader::AtEnd() {
   size_t p = pos_;
-  while (p < text_.size() && (IsBlank(text_[p]) || IsLineEnd(text_[p]))) ++p;
-  return p >= text_.size();
+  while (Has(p) && (IsBlank(text_[p]) || IsLineEnd(text_[p]))) ++p;
+  return !Has(p);
 }
 
 void RecordReader::SkipSeparator() {
   // Whatever stands between the end of an item and its separator is passed over.
-  while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-  if (pos_ >= text_.size()) return;
+  while (Has(pos_) && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+  if (!Has(pos_)) return;
   if (text_[pos_] == ',') {
     ++pos_;
     return;
   }
-  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-  ++pos_;
+  SkipLineEnd();
 }
 
 std::string RecordReader::ReadString() {
@@ -93,19 +117,19 @@ std::string RecordReader::ReadString() {
   for (;;) {
     SkipBlanks();
     if (!AtLineEnd()) break;
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+    SkipLineEnd();
   }
-  if (pos_ >= text_.size()) throw platform::RuntimeError("Input past end of file");
+  if (!Has(pos_)) throw platform::RuntimeError("Input past end of file");
   std::string item;
   if (text_[pos_] == '"') {
-    size_t close = text_.find('"', pos_ + 1);
-    if (close == std::string::npos) close = text_.size();
+    // A quoted item runs to its closing quote, or to the end of the file when it has none.
+    size_t close = pos_ + 1;
+    while (Has(close) && text_[close] != '"') ++close;
     item = text_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = std::min(close + 1, text_.size());
+    pos_ = Has(close) ? close + 1 : close;
   } else {
     size_t start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
+    while (Has(pos_) && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
     item = text_.substr(start, pos_ - start);
   }
   SkipSeparator();
@@ -116,19 +140,17 @@ std::string RecordReader::NumberToken() {
   for (;;) {
     SkipBlanks();
     if (!AtLineEnd()) break;
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+    SkipLineEnd();
   }
-  if (pos_ >= text_.size()) throw platform::RuntimeError("Input past end of file");
+  if (!Has(pos_)) throw platform::RuntimeError("Input past end of file");
   size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]) &&
-         !IsBlank(text_[pos_]))
+  while (Has(pos_) && text_[pos_] != ',' && !IsLineEnd(text_[pos_]) && !IsBlank(text_[pos_]))
     ++pos_;
   std::string token = text_.substr(start, pos_ - start);
   // A blank ends a number as a comma does: "12 34" holds two items. Blanks before a comma or a
   // line end belong to that one separator.
   SkipBlanks();
-  if (pos_ < text_.size() && (text_[pos_] == ',' || IsLineEnd(text_[pos_]))) SkipSeparator();
+  if (Has(pos_) && (text_[pos_] == ',' || IsLineEnd(text_[pos_]))) SkipSeparator();
   return token;
 }
 

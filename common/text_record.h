@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_reader.h"
 
 namespace common {
 
@@ -30,6 +33,9 @@ class RecordWriter {
 class RecordReader {
  public:
   explicit RecordReader(std::string content);
+  // Reads the file only as far as its items are taken: a reader that stops early never pays for
+  // the rest of the file, and the items are the same as those of its whole content.
+  explicit RecordReader(platform::FileReader file);
 
   // A quoted string runs to its closing quote and may hold commas; an unquoted one runs to the
   // next comma or line end. Blanks before an item are skipped.
@@ -41,15 +47,19 @@ class RecordReader {
   int32_t ReadInt32();
   double ReadReal();
   // True when no further item can be read.
-  bool AtEnd() const;
+  bool AtEnd();
 
  private:
+  // True when the content has a byte at p; reads on from the file as far as that.
+  bool Has(size_t p);
   void SkipBlanks();
+  void SkipLineEnd();
   void SkipSeparator();
-  bool AtLineEnd() const;
+  bool AtLineEnd();
   std::string NumberToken();
   int64_t ReadInteger(int64_t low, int64_t high);
-  std::string text_;
+  std::string text_;                          // the content read so far
+  std::optional<platform::FileReader> file_;  // the rest, until its end or an end-of-file byte
   size_t pos_ = 0;
 };
 

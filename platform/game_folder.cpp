@@ -1,14 +1,13 @@
 #include "platform/game_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <charconv>
 
 #include "platform/runtime_error.h"
 
@@ -21,26 +20,52 @@ bool IsDosNameCharacter(char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 void Check(std::string_view name) {
   if (!IsPlainDosName(name)) throw RuntimeError("Bad file name");
 }
 
-bool WriteAll(int fd, std::string_view content, std::optional<size_t> failAfter) {
-  size_t limit = failAfter ? std::min(*failAfter, content.size()) : content.size();
+// The temporary files of rewrites: ".rewrite-<process>-<n>.tmp". The leading dot keeps them out
+// of every lookup (no plain DOS name starts with one).
+constexpr std::string_view kRewritePrefix = ".rewrite-", kRewriteSuffix = ".tmp";
+
+std::string RewriteName(pid_t process, int attempt) {
+  return std::string(kRewritePrefix) + std::to_string(process) + "-" + std::to_string(attempt) +
+         std::string(kRewriteSuffix);
+}
+
+// The process that wrote a temporary file of a rewrite, or nothing for any other name.
+std::optional<pid_t> RewriteWriter(std::string_view name) {
+  if (!name.starts_with(kRewritePrefix) || !name.ends_with(kRewriteSuffix)) return std::nullopt;
+  name = name.substr(kRewritePrefix.size(),
+                     name.size() - kRewritePrefix.size() - kRewriteSuffix.size());
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+  auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(name.substr(0, dash)) || !digits(name.substr(dash + 1))) return std::nullopt;
+  pid_t process = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + dash, process);
+  if (error != std::errc() || process <= 0) return std::nullopt;
+  return process;
+}
+
+bool Ended(pid_t process) {
+  return process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH);
+}
+
+// Writes everything, or gives the errno of what stopped it.
+int WriteAll(int fd, std::string_view content, std::optional<size_t> failAfter) {
+  const size_t limit = failAfter ? std::min(*failAfter, content.size()) : content.size();
   size_t done = 0;
   while (done < limit) {
-    ssize_t n = ::write(fd, content.data() + done, limit - done);
+    const ssize_t n = ::write(fd, content.data() + done, limit - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
     done += static_cast<size_t>(n);
   }
-  return !failAfter || *failAfter >= content.size();
+  return failAfter && *failAfter < content.size() ? ENOSPC : 0;
 }
 
 }  // namespace
@@ -57,81 +82,143 @@ bool IsPlainDosName(std::string_view name) {
   return plain(base) && plain(extension);
 }
 
-GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
+GameFolder::GameFolder(std::filesystem::path root)
+    : root_(std::move(root)), folder_(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  std::error_code error;
+  resolvedRoot_ = std::filesystem::weakly_canonical(std::filesystem::absolute(root_), error);
+  if (error) resolvedRoot_ = root_;
+}
+
+int GameFolder::Folder() const {
+  // A folder that could not be opened when the run began holds no file the game can reach.
+  if (!folder_.Valid()) throw RuntimeError("Path not found");
+  return folder_.Get();
+}
 
 std::optional<std::string> GameFolder::Resolve(std::string_view name) const {
   Check(name);
-  std::error_code error;
-  if (std::filesystem::is_regular_file(root_ / std::string(name), error)) return std::string(name);
-  std::vector<std::string> matches;
-  for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
-    std::string entryName = entry.path().filename().string();
-    if (SameIgnoringCase(entryName, name) && entry.is_regular_file(error))
-      matches.push_back(entryName);
-  }
-  if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());
-  return matches.front();
+  return listing_.FirstMatch(Folder(), name);
 }
 
-std::string GameFolder::SpellingFor(std::string_view name) const {
-  auto existing = Resolve(name);
-  return existing ? *existing : std::string(name);
+std::pair<std::string, FolderEntry> GameFolder::Find(std::string_view name) const {
+  std::optional<std::string> spelling = Resolve(name);
+  if (!spelling) return {std::string(name), FolderEntry{}};
+  FolderEntry entry = InspectEntry(Folder(), resolvedRoot_, *spelling);
+  return {std::move(*spelling), entry};
+}
+
+bool GameFolder::Exists(std::string_view name) const {
+  return Find(name).second.kind == EntryKind::File;
+}
+
+std::string GameFolder::ReadableSpelling(std::string_view name) const {
+  auto [spelling, entry] = Find(name);
+  if (entry.kind != EntryKind::File) throw RuntimeError(EntryErrorText(entry.kind));
+  return spelling;
+}
+
+std::string GameFolder::WritableSpelling(std::string_view name) const {
+  auto [spelling, entry] = Find(name);
+  if (entry.kind == EntryKind::NotAFile || entry.kind == EntryKind::LeadsOut)
+    throw RuntimeError(EntryErrorText(entry.kind));
+  return spelling;
+}
+
+FileReader GameFolder::Open(std::string_view name) const {
+  auto [spelling, entry] = Find(name);
+  if (entry.kind != EntryKind::File) throw RuntimeError(EntryErrorText(entry.kind));
+  // Not blocking: should the entry have become a pipe since it was looked at, the open must not
+  // wait for a writer that never comes.
+  FileDescriptor file(
+      ::openat(Folder(), spelling.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.Valid()) throw RuntimeError(ReadErrorText(errno));
+  // The file opened must be the one looked at: a link changed in between could lead anywhere.
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_dev != entry.device || status.st_ino != entry.inode)
+    throw RuntimeError("Path/File access error");
+  return FileReader(std::move(file));
 }
 
 std::string GameFolder::Read(std::string_view name) const {
-  auto spelling = Resolve(name);
-  if (!spelling) throw RuntimeError("File not found");
-  std::ifstream in(root_ / *spelling, std::ios::binary);
-  if (!in) throw RuntimeError("File not found");
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return Open(name).ReadRest();
+}
+
+void GameFolder::Flush() const {
+  // The rename is in the folder's own entries: until they reach the disk, a power loss can still
+  // bring back the old file or lose a new one. A file system that cannot flush a folder says
+  // EINVAL, and there is nothing more to do.
+  if (::fsync(Folder()) != 0 && errno != EINVAL) throw RuntimeError(WriteErrorText(errno));
 }
 
 void GameFolder::Rewrite(std::string_view name, std::string_view content) {
-  const std::string target = SpellingFor(name);
-  std::optional<size_t> failAfter = failAfter_;
-  failAfter_.reset();
+  const std::string target = WritableSpelling(name);
+  const std::optional<size_t> failAfter = std::exchange(failAfter_, std::nullopt);
   // A unique temporary name in the game folder, so the rename stays within one file system.
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 1000; ++attempt) {
-    temporary = ".rewrite-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = ::open((root_ / temporary).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                0644);
-    if (fd < 0 && errno != EEXIST) break;
+  FileDescriptor file;
+  for (int attempt = 0; !file.Valid() && attempt < 1000; ++attempt) {
+    temporary = RewriteName(::getpid(), attempt);
+    file = FileDescriptor(::openat(Folder(), temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file.Valid() && errno != EEXIST) break;
   }
-  if (fd < 0) throw RuntimeError("Disk full");
-  bool written = WriteAll(fd, content, failAfter) && ::fsync(fd) == 0;
-  written = (::close(fd) == 0) && written;
-  std::error_code error;
-  if (written) std::filesystem::rename(root_ / temporary, root_ / target, error);
-  if (!written || error) {
-    std::filesystem::remove(root_ / temporary, error);
-    throw RuntimeError("Disk full");
+  if (!file.Valid()) throw RuntimeError(WriteErrorText(errno));
+  int error = WriteAll(file.Get(), content, failAfter);
+  if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
+  if (!file.Close() && error == 0) error = errno;
+  if (error != 0) {
+    ::unlinkat(Folder(), temporary.c_str(), 0);
+    throw RuntimeError(WriteErrorText(error));
   }
+  if (beforeRename_) beforeRename_(target);
+  if (::renameat(Folder(), temporary.c_str(), Folder(), target.c_str()) != 0) {
+    error = errno;
+    ::unlinkat(Folder(), temporary.c_str(), 0);
+    throw RuntimeError(WriteErrorText(error));
+  }
+  Flush();
 }
 
 void GameFolder::Append(std::string_view name, std::string_view content) {
-  const std::string target = SpellingFor(name);
-  int fd = ::open((root_ / target).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
-                  0644);
-  if (fd < 0) throw RuntimeError("Disk full");
-  bool written = WriteAll(fd, content, std::nullopt);
-  written = (::close(fd) == 0) && written;
-  if (!written) throw RuntimeError("Disk full");
+  auto [spelling, entry] = Find(name);
+  if (entry.kind == EntryKind::NotAFile || entry.kind == EntryKind::LeadsOut)
+    throw RuntimeError(EntryErrorText(entry.kind));
+  const bool created = entry.kind == EntryKind::Missing;
+  // A new file is made where none is, never through a link that appeared meanwhile.
+  const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                    (created ? O_CREAT | O_EXCL | O_NOFOLLOW : 0);
+  FileDescriptor file(::openat(Folder(), spelling.c_str(), flags, 0644));
+  if (!file.Valid()) throw RuntimeError(WriteErrorText(errno));
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      (!created && (status.st_dev != entry.device || status.st_ino != entry.inode)))
+    throw RuntimeError("Path/File access error");
+  int error = WriteAll(file.Get(), content, std::nullopt);
+  if (!file.Close() && error == 0) error = errno;
+  if (error != 0) throw RuntimeError(WriteErrorText(error));
+  if (created) Flush();
 }
 
 void GameFolder::Delete(std::string_view name) {
-  auto spelling = Resolve(name);
-  if (!spelling) throw RuntimeError("File not found");
-  std::error_code error;
-  if (!std::filesystem::remove(root_ / *spelling, error)) throw RuntimeError("File not found");
+  const std::string spelling = ReadableSpelling(name);
+  if (::unlinkat(Folder(), spelling.c_str(), 0) != 0) throw RuntimeError(ReadErrorText(errno));
 }
 
 std::filesystem::path GameFolder::PathOf(std::string_view name) const {
-  auto spelling = Resolve(name);
-  if (!spelling) throw RuntimeError("File not found");
-  return root_ / *spelling;
+  return root_ / ReadableSpelling(name);
+}
+
+void GameFolder::RemoveStaleRewrites() {
+  const std::vector<std::string> names = listing_.Names(Folder());
+  for (const std::string& name : names) {
+    const std::optional<pid_t> writer = RewriteWriter(name);
+    if (!writer || !Ended(*writer)) continue;
+    struct stat status {};
+    if (::fstatat(Folder(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode))
+      ::unlinkat(Folder(), name.c_str(), 0);
+  }
 }
 
 }  // namespace platform

@@ -1,8 +1,14 @@
 #include "platform/game_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/error_text.h"
 #include "tests/support/temp_game_folder.h"
@@ -25,23 +31,121 @@ TEST(GameFolder, NamesAreMatchedWithoutRegardToCase) {
   EXPECT_FALSE(files.Exists("ElkA1"));
 }
 
-TEST(GameFolder, TheExactSpellingComesFirstThenTheFirstInSortedOrder) {
+TEST(GameFolder, EverySpellingMeansTheFirstEntryInByteOrder) {
+  // Two programs that spell one file differently must meet the same file, reading and writing.
   TempGameFolder folder;
   folder.Write("game1.sav", "c");
-  folder.Write("GAME1.SAV", "a");
   folder.Write("Game1.Sav", "b");
+  folder.Write("GAME1.SAV", "a");
   GameFolder files(folder.Path());
-  EXPECT_EQ(files.Resolve("game1.sav"), "game1.sav");
-  EXPECT_EQ(files.Resolve("Game1.Sav"), "Game1.Sav");
-  EXPECT_EQ(files.Resolve("gAME1.sAV"), "GAME1.SAV");
+  for (const char* asked : {"game1.sav", "Game1.Sav", "GAME1.SAV", "gAME1.sAV"}) {
+    SCOPED_TRACE(asked);
+    EXPECT_EQ(files.Resolve(asked), "GAME1.SAV");
+    EXPECT_EQ(files.Read(asked), "a");
+  }
+  files.Rewrite("game1.sav", "new");
+  EXPECT_EQ(folder.ReadBack("GAME1.SAV"), "new");
+  EXPECT_EQ(folder.ReadBack("game1.sav"), "c");
+  EXPECT_EQ(folder.ReadBack("Game1.Sav"), "b");
+  EXPECT_EQ(folder.Names(), (Names{"GAME1.SAV", "Game1.Sav", "game1.sav"}));
 }
 
-TEST(GameFolder, OnlyPlainFilesAreFound) {
+TEST(GameFolder, ADirectoryOrOtherNonFileIsAPathFileAccessError) {
+  // Not "Disk full" (no space is missing) and not "File not found" (the name is taken).
   TempGameFolder folder;
-  std::filesystem::create_directory(folder.Path() / "SAVES");
+  std::filesystem::create_directory(folder.Path() / "Game1.SAV");
+  ASSERT_EQ(::mkfifo((folder.Path() / "Town.DAT").c_str(), 0644), 0);
+  // A directory first in byte order hides a file spelled otherwise: every program sees the same.
+  std::filesystem::create_directory(folder.Path() / "ITEM1.SAV");
+  folder.Write("Item1.SAV", "x");
   GameFolder files(folder.Path());
-  EXPECT_FALSE(files.Exists("saves"));
-  EXPECT_EQ(ErrorOf([&] { files.Read("SAVES"); }), "File not found");
+  for (const char* name : {"GAME1.SAV", "town.dat", "item1.sav"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files.Exists(name));
+    EXPECT_EQ(ErrorOf([&] { files.Read(name); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Rewrite(name, "x"); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Append(name, "x"); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.PathOf(name); }), "Path/File access error");
+  }
+  EXPECT_EQ(folder.Names(), (Names{"Game1.SAV", "ITEM1.SAV", "Item1.SAV", "Town.DAT"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Game1.SAV"));
+}
+
+TEST(GameFolder, LinksThatLeadOutOfTheFolderAreRefused) {
+  TempGameFolder folder, outside;
+  outside.Write("secret.pal", "outside");
+  const auto out = outside.Path() / "secret.pal";
+  const std::pair<const char*, std::filesystem::path> links[] = {
+      {"Game.Pal", out},                                                         // absolute
+      {"Boat.Spr", "../" + outside.Path().filename().string() + "/secret.pal"},  // relative
+      {"Game1.SAV", outside.Path() / "missing.sav"},  // to nothing, outside
+      {"Hop.Spr", "Game.Pal"},                        // inside, then out
+      {"Root.Spr", "/"}};
+  for (const auto& [name, target] : links)
+    std::filesystem::create_symlink(target, folder.Path() / name);
+  GameFolder files(folder.Path());
+  for (const auto& [name, target] : links) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files.Exists(name));
+    EXPECT_EQ(ErrorOf([&] { files.Read(name); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Rewrite(name, "x"); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Append(name, "x"); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), "Path/File access error");
+    EXPECT_EQ(ErrorOf([&] { files.PathOf(name); }), "Path/File access error");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / name));
+  }
+  EXPECT_EQ(outside.Names(), Names{"secret.pal"});
+  EXPECT_EQ(outside.ReadBack("secret.pal"), "outside");
+}
+
+TEST(GameFolder, LinksThatStayInsideTheFolderAreFollowed) {
+  TempGameFolder folder;
+  folder.Write("Grass.SPR", "grass");
+  std::filesystem::create_directory(folder.Path() / "art");
+  folder.Write("art/sea.spr", "sea");
+  std::filesystem::create_symlink("Grass.SPR", folder.Path() / "Meadow.SPR");
+  std::filesystem::create_symlink(folder.Path() / "art" / "sea.spr", folder.Path() / "Ocean.SPR");
+  std::filesystem::create_symlink("art/none.spr", folder.Path() / "Lost.SPR");
+  GameFolder files(folder.Path());
+  EXPECT_EQ(files.Read("meadow.spr"), "grass");
+  EXPECT_EQ(files.Read("OCEAN.SPR"), "sea");
+  EXPECT_EQ(ErrorOf([&] { files.Read("Lost.SPR"); }), "File not found");
+  // A rewrite puts the new file in the link's place and leaves what it led to alone.
+  files.Rewrite("Meadow.SPR", "new");
+  EXPECT_EQ(files.Read("Meadow.SPR"), "new");
+  EXPECT_EQ(folder.ReadBack("Grass.SPR"), "grass");
+}
+
+TEST(GameFolder, TheListingSeesFilesAddedRenamedAndRemovedByAnyone) {
+  TempGameFolder folder;
+  folder.Write("Other.DAT", "");
+  GameFolder files(folder.Path());
+  auto changes = [&] {
+    EXPECT_FALSE(files.Exists("Town.DAT"));
+    folder.Write("town.dat", "1");  // another process adds it
+    EXPECT_EQ(files.Read("TOWN.DAT"), "1");
+    std::filesystem::rename(folder.Path() / "town.dat", folder.Path() / "Manor.DAT");
+    EXPECT_FALSE(files.Exists("Town.DAT"));
+    EXPECT_EQ(files.Read("manor.dat"), "1");
+    folder.Write("MANOR.DAT", "2");  // a spelling first in byte order takes over
+    EXPECT_EQ(files.Read("manor.dat"), "2");
+    files.Rewrite("Cave.DAT", "3");  // the game's own new file
+    EXPECT_EQ(files.Resolve("cave.dat"), "Cave.DAT");
+    std::filesystem::remove(folder.Path() / "MANOR.DAT");
+    std::filesystem::remove(folder.Path() / "Manor.DAT");
+    std::filesystem::remove(folder.Path() / "Cave.DAT");
+    EXPECT_FALSE(files.Exists("Manor.DAT"));
+    EXPECT_FALSE(files.Exists("Cave.DAT"));
+  };
+  // Right after a change, when the folder's times cannot yet tell the next change apart...
+  changes();
+  // ...and once the folder has been still long enough for its listing to be kept.
+  for (int quiet = 0; quiet < 2; ++quiet) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_TRUE(files.Exists("Other.DAT"));
+    changes();
+  }
 }
 
 TEST(GameFolder, NamesThatAreNotPlainDosNamesAreRefused) {
@@ -107,6 +211,56 @@ TEST(GameFolder, ARewriteThatFailsMidwayLeavesTheOldFileAndStopsWithDiskFull) {
   EXPECT_EQ(folder.Names(), Names{"Game1.SAV"});
   files.Rewrite("game1.sav", "ok");
   EXPECT_EQ(folder.ReadBack("Game1.SAV"), "ok");
+}
+
+TEST(GameFolder, AStopBeforeTheRenameLeavesTheOldFileAndAStartRemovesWhatWasLeft) {
+  TempGameFolder folder;
+  folder.Write("Game1.SAV", "old");
+  GameFolder files(folder.Path());
+  struct Stop {};
+  files.BeforeEachRename([](std::string_view name) {
+    if (name == "Game1.SAV") throw Stop{};
+  });
+  EXPECT_THROW(files.Rewrite("GAME1.SAV", "new"), Stop);
+  EXPECT_EQ(folder.ReadBack("Game1.SAV"), "old");
+  EXPECT_EQ(folder.Names().size(), 2u);  // the temporary file stays, as after a kill
+  files.RemoveStaleRewrites();
+  EXPECT_EQ(folder.Names(), Names{"Game1.SAV"});
+}
+
+TEST(GameFolder, OnlyTheTemporaryFilesOfRewritesThatStoppedAreRemoved) {
+  TempGameFolder folder;
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  auto temporary = [](pid_t process, int n) {
+    return ".rewrite-" + std::to_string(process) + "-" + std::to_string(n) + ".tmp";
+  };
+  const std::string own = temporary(::getpid(), 0), gone = temporary(ended, 7);
+  const std::string running = temporary(1, 0);  // a process that is still there
+  for (const std::string& name : {own, gone, running, std::string(".rewrite-x-0.tmp"),
+                                  std::string(".rewrite-12.tmp"), std::string("GAME1.SAV")})
+    folder.Write(name, "x");
+  std::filesystem::create_directory(folder.Path() / temporary(ended, 8));
+  std::filesystem::create_symlink("GAME1.SAV", folder.Path() / temporary(ended, 9));
+  GameFolder(folder.Path()).RemoveStaleRewrites();
+  Names kept{
+      running,    ".rewrite-12.tmp", temporary(ended, 8), temporary(ended, 9), ".rewrite-x-0.tmp",
+      "GAME1.SAV"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Names(), kept);
+}
+
+TEST(GameFolder, AnOpenFileKeepsTheContentItWasOpenedWith) {
+  // What a reader sees is the old file or the new one, never a mixture.
+  TempGameFolder folder;
+  folder.Write("clip.brd", "1\r\n");
+  GameFolder files(folder.Path());
+  platform::FileReader old = files.Open("CLIP.BRD");
+  files.Rewrite("clip.brd", "2\r\n");
+  EXPECT_EQ(old.ReadRest(), "1\r\n");
+  EXPECT_EQ(files.Open("clip.brd").ReadRest(), "2\r\n");
 }
 
 TEST(GameFolder, AppendCreatesAMissingFileAndAddsToItsEnd) {
