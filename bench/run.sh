@@ -1,6 +1,7 @@
 #!/bin/bash
-# Measures what an idle program costs (in a window under a virtual X server, and headless) and
-# what a hand-over costs. Target: an idle program costs under 1 % of one core.
+# Measures what an idle program costs (in a window under a virtual X server, and headless), what
+# a hand-over costs, and what the world program's reads cost on a walk. Target: an idle program
+# costs under 1 % of one core; the walk with padded files no more than a few times the plain one.
 #   ./bench/run.sh [SECONDS]      (default 5 seconds per window measure)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +55,9 @@ if ninja -C "$build" -t query game_data >/dev/null 2>&1; then
   awk -v t="$((after - before))" -v hz="$ticks" -v s="$seconds" 'BEGIN {
     printf "%-34s %8.3f s CPU in %7.3f s wall = %6.2f %% of one core\n",
            "GAME at its menu, in the window", t / hz, s, 100 * t / hz / s }'
+  # What the world program's reads cost: the walk into the first town, plain and with 50 MB
+  # appended to the tile list and "clip.brd", and one walker step.
+  "$bench" walk "$build/game" 2000
 fi
 "$bench" headless-idle
 "$bench" hand-over 20000

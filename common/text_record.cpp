@@ -68,9 +68,9 @@ bool RecordReader::Has(size_t p) {
   constexpr size_t kBlock = 4096;
   while (p >= text_.size() && file_) {
     const size_t held = text_.size();
-    text_.resize(held + kBlock);
-    const size_t n = file_->ReadSome(text_.data() + held, kBlock);
-    text_.resize(held + n);
+    char block[kBlock];
+    const size_t n = file_->ReadSome(block, kBlock);
+    text_.append(block, n);
     // The end-of-file byte ends the file here as it does for a whole content.
     if (auto eof = text_.find(kEndOfFile, held); eof != std::string::npos) {
       text_.resize(eof);

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 #include "platform/runtime_error.h"
@@ -54,52 +56,104 @@ bool FolderListing::Stamp::operator==(const Stamp& other) const {
          Nanoseconds(modified) == Nanoseconds(other.modified);
 }
 
-std::optional<std::string> FolderListing::FirstMatch(int folder, std::string_view name) {
-  KeepTrue(folder);
-  auto found = firstByLowerName_.find(LowerCase(name));
-  if (found == firstByLowerName_.end()) return std::nullopt;
-  return found->second;
+FolderListing::FolderListing(int folder, const std::filesystem::path& path, Follow follow)
+    : folder_(folder), path_(path), follow_(follow) {}
+
+std::optional<std::string> FolderListing::FirstMatch(std::string_view name) {
+  KeepTrue();
+  auto found = spellings_.find(LowerCase(name));
+  if (found == spellings_.end()) return std::nullopt;
+  return *found->second.begin();
 }
 
-const std::vector<std::string>& FolderListing::Names(int folder) {
-  KeepTrue(folder);
-  return names_;
+std::vector<std::string> FolderListing::Names() {
+  KeepTrue();
+  std::vector<std::string> names;
+  for (const auto& [lower, spellings] : spellings_)
+    names.insert(names.end(), spellings.begin(), spellings.end());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-void FolderListing::KeepTrue(int folder) {
+void FolderListing::Add(const std::string& name) {
+  if (name != "." && name != "..") spellings_[LowerCase(name)].insert(name);
+}
+
+void FolderListing::Remove(const std::string& name) {
+  auto found = spellings_.find(LowerCase(name));
+  if (found == spellings_.end()) return;
+  found->second.erase(name);
+  if (found->second.empty()) spellings_.erase(found);
+}
+
+void FolderListing::KeepTrue() {
+  if (!listed_) {
+    // The watch comes before the listing: a change made while the folder is read is reported
+    // too, and applying it again to a listing that already shows it changes nothing.
+    if (follow_ == Follow::Reports)
+      watch_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (watch_.Valid() && ::inotify_add_watch(watch_.Get(), path_.c_str(),
+                                              IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0)
+      watch_.Close();
+    ListAgain();
+    return;
+  }
+  if (watch_.Valid()) {
+    if (!ApplyReportedChanges()) {
+      watch_.Close();
+      ListAgain();
+    }
+    return;
+  }
   struct stat status {};
-  if (::fstat(folder, &status) != 0) throw RuntimeError("Path not found");
+  if (::fstat(folder_, &status) != 0) throw RuntimeError("Path not found");
   const Stamp now{status.st_dev, status.st_ino, status.st_ctim, status.st_mtim};
-  if (trusted_ && stamp_ == now) return;
-  ListAgain(folder, status);
+  if (!trusted_ || !(stamp_ == now)) ListAgain();
 }
 
-void FolderListing::ListAgain(int folder, const struct stat& status) {
+bool FolderListing::ApplyReportedChanges() {
+  alignas(inotify_event) char reports[16384];
+  for (;;) {
+    const ssize_t n = ::read(watch_.Get(), reports, sizeof reports);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EAGAIN;  // nothing more has changed
+    if (n == 0) return false;
+    for (ssize_t at = 0; at < n;) {
+      const auto* report = reinterpret_cast<const inotify_event*>(reports + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + report->len);
+      // The folder itself moved or went, or reports were lost: only a new listing can tell.
+      if (report->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) return false;
+      if (report->len == 0) continue;
+      const std::string name = report->name;
+      if (report->mask & (IN_CREATE | IN_MOVED_TO)) Add(name);
+      if (report->mask & (IN_DELETE | IN_MOVED_FROM)) Remove(name);
+    }
+  }
+}
+
+void FolderListing::ListAgain() {
+  struct stat status {};
+  if (::fstat(folder_, &status) != 0) throw RuntimeError("Path not found");
   timespec clock{};
   ::clock_gettime(CLOCK_REALTIME, &clock);
   // A listing of its own, so that reading the folder never moves anything the caller holds.
-  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int listed = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* directory = listed >= 0 ? ::fdopendir(listed) : nullptr;
   if (!directory) {
     if (listed >= 0) ::close(listed);
-    trusted_ = false;
+    listed_ = trusted_ = false;
     throw RuntimeError("Path not found");
   }
-  names_.clear();
-  while (const dirent* entry = ::readdir(directory)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names_.emplace_back(name);
-  }
+  spellings_.clear();
+  while (const dirent* entry = ::readdir(directory)) Add(entry->d_name);
   ::closedir(directory);
-  std::sort(names_.begin(), names_.end());
-  firstByLowerName_.clear();
-  // Sorted, so the first name kept for each lower-case spelling is the first in byte order.
-  for (const std::string& name : names_) firstByLowerName_.try_emplace(LowerCase(name), name);
+  listed_ = true;
 
   // The stamp is the one taken before the listing: a change while it was read shows as a newer
   // time on the next lookup.
   stamp_ = Stamp{status.st_dev, status.st_ino, status.st_ctim, status.st_mtim};
-  const int64_t grain = TimeGrain(folder);
+  const int64_t grain = TimeGrain(folder_);
   trusted_ = Nanoseconds(status.st_mtim) + grain < Nanoseconds(clock) &&
              Nanoseconds(status.st_ctim) + grain < Nanoseconds(clock);
 }

@@ -1,25 +1,37 @@
-// The names in the game folder, listed once and listed again only when the folder may have
-// changed: its inode, change time and modification time are looked at on every lookup (one stat),
-// so a file added, renamed or removed, by the game or by any other process, is seen at once.
+// The names in the game folder, listed once and kept true afterwards, whoever changes the folder:
+// the game itself (it adds and renames files) or any other process. Where the system can watch
+// the folder, each change it reports is applied to the names kept (one read, that finds nothing
+// most of the time, before each lookup). Where it cannot, the folder's inode, change time and
+// modification time are looked at before each lookup, and the folder is listed again when they
+// differ or when they are too recent to tell two changes apart.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file_descriptor.h"
+
 namespace platform {
 
 class FolderListing {
  public:
+  enum class Follow { Reports, Stamps };
+  // folder: an open descriptor of the folder at this path. Follow::Stamps never asks for the
+  // system's reports (as where it gives none), so that tests can show both ways.
+  FolderListing(int folder, const std::filesystem::path& path, Follow follow = Follow::Reports);
+
   // Of the entries whose names equal `name` regardless of case, the first in byte order (so
   // "GAME1.SAV" before "Game1.sav"), whatever kind of entry it is; nothing when there is none.
-  std::optional<std::string> FirstMatch(int folder, std::string_view name);
-  // Every entry's name but "." and "..".
-  const std::vector<std::string>& Names(int folder);
+  std::optional<std::string> FirstMatch(std::string_view name);
+  // Every entry's name but "." and "..", in byte order.
+  std::vector<std::string> Names();
 
  private:
   struct Stamp {
@@ -28,15 +40,24 @@ class FolderListing {
     timespec changed{}, modified{};
     bool operator==(const Stamp& other) const;
   };
-  void KeepTrue(int folder);
-  void ListAgain(int folder, const struct stat& status);
+  void KeepTrue();
+  // The changes the system reported; false when they cannot be followed (the queue ran over, the
+  // folder itself went), and the folder must be listed again.
+  bool ApplyReportedChanges();
+  void ListAgain();
+  void Add(const std::string& name);
+  void Remove(const std::string& name);
 
+  int folder_;
+  std::filesystem::path path_;
+  Follow follow_;
+  FileDescriptor watch_;  // the system's reports of changes, when it gives them
+  bool listed_ = false;
+  // Without reports: the folder as it was when listed, and whether that listing can be kept.
   std::optional<Stamp> stamp_;
-  // A listing taken within a tick of the folder's last change cannot be trusted to see a change
-  // made within that same tick (the times would not differ): it is taken again next time.
   bool trusted_ = false;
-  std::vector<std::string> names_;
-  std::unordered_map<std::string, std::string> firstByLowerName_;
+  // Each name's lower-case spelling leads to its spellings on disk, in byte order.
+  std::unordered_map<std::string, std::set<std::string>> spellings_;
 };
 
 }  // namespace platform

@@ -83,7 +83,9 @@ bool IsPlainDosName(std::string_view name) {
 }
 
 GameFolder::GameFolder(std::filesystem::path root)
-    : root_(std::move(root)), folder_(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : root_(std::move(root)),
+      folder_(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      listing_(folder_.Get(), root_) {
   std::error_code error;
   resolvedRoot_ = std::filesystem::weakly_canonical(std::filesystem::absolute(root_), error);
   if (error) resolvedRoot_ = root_;
@@ -97,7 +99,8 @@ int GameFolder::Folder() const {
 
 std::optional<std::string> GameFolder::Resolve(std::string_view name) const {
   Check(name);
-  return listing_.FirstMatch(Folder(), name);
+  Folder();  // "Path not found" when the folder could not be opened
+  return listing_.FirstMatch(name);
 }
 
 std::pair<std::string, FolderEntry> GameFolder::Find(std::string_view name) const {
@@ -210,7 +213,8 @@ std::filesystem::path GameFolder::PathOf(std::string_view name) const {
 }
 
 void GameFolder::RemoveStaleRewrites() {
-  const std::vector<std::string> names = listing_.Names(Folder());
+  Folder();  // "Path not found" when the folder could not be opened
+  const std::vector<std::string> names = listing_.Names();
   for (const std::string& name : names) {
     const std::optional<pid_t> writer = RewriteWriter(name);
     if (!writer || !Ended(*writer)) continue;

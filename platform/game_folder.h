@@ -81,7 +81,7 @@ class GameFolder {
   std::filesystem::path root_;
   std::filesystem::path resolvedRoot_;
   FileDescriptor folder_;
-  mutable FolderListing listing_;
+  mutable FolderListing listing_;  // after folder_, which it reads
   std::optional<size_t> failAfter_;
   std::function<void(std::string_view)> beforeRename_;
 };

@@ -37,10 +37,15 @@ void EnterHarbour(World& w) {
   common::LoadPicture(w, "Boat.Msk", w.FigureMask);
   common::DrawPicture(w, at.x, at.y, w.FigureMask, platform::BlockOp::And);
   common::DrawPicture(w, at.x, at.y, w.FigurePicture, platform::BlockOp::Or);
-  w.WorldPosition = w.Harbour.Destination;
   w.machine.WaitKey();
-  // The destination and the paid fare reach the disk together; nothing else is written.
+  // The fare reaches the disk before the voyage: the leader is saved (the SlotFile first, still
+  // at the harbour, then the MemberFile with the fare paid), and only then does the SlotFile
+  // take the destination. A stop between two of these rewrites leaves the party on this side,
+  // never over the sea with its gold unpaid. The files end as one save after the move would
+  // leave them; the item and other member files are not written.
   common::SaveMember(w, 1);
+  w.WorldPosition = w.Harbour.Destination;
+  common::SaveGame(w);
 }
 
 }  // namespace world

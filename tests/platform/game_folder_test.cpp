@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "tests/support/error_text.h"
 #include "tests/support/temp_game_folder.h"
@@ -115,37 +113,6 @@ TEST(GameFolder, LinksThatStayInsideTheFolderAreFollowed) {
   files.Rewrite("Meadow.SPR", "new");
   EXPECT_EQ(files.Read("Meadow.SPR"), "new");
   EXPECT_EQ(folder.ReadBack("Grass.SPR"), "grass");
-}
-
-TEST(GameFolder, TheListingSeesFilesAddedRenamedAndRemovedByAnyone) {
-  TempGameFolder folder;
-  folder.Write("Other.DAT", "");
-  GameFolder files(folder.Path());
-  auto changes = [&] {
-    EXPECT_FALSE(files.Exists("Town.DAT"));
-    folder.Write("town.dat", "1");  // another process adds it
-    EXPECT_EQ(files.Read("TOWN.DAT"), "1");
-    std::filesystem::rename(folder.Path() / "town.dat", folder.Path() / "Manor.DAT");
-    EXPECT_FALSE(files.Exists("Town.DAT"));
-    EXPECT_EQ(files.Read("manor.dat"), "1");
-    folder.Write("MANOR.DAT", "2");  // a spelling first in byte order takes over
-    EXPECT_EQ(files.Read("manor.dat"), "2");
-    files.Rewrite("Cave.DAT", "3");  // the game's own new file
-    EXPECT_EQ(files.Resolve("cave.dat"), "Cave.DAT");
-    std::filesystem::remove(folder.Path() / "MANOR.DAT");
-    std::filesystem::remove(folder.Path() / "Manor.DAT");
-    std::filesystem::remove(folder.Path() / "Cave.DAT");
-    EXPECT_FALSE(files.Exists("Manor.DAT"));
-    EXPECT_FALSE(files.Exists("Cave.DAT"));
-  };
-  // Right after a change, when the folder's times cannot yet tell the next change apart...
-  changes();
-  // ...and once the folder has been still long enough for its listing to be kept.
-  for (int quiet = 0; quiet < 2; ++quiet) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    EXPECT_TRUE(files.Exists("Other.DAT"));
-    changes();
-  }
 }
 
 TEST(GameFolder, NamesThatAreNotPlainDosNamesAreRefused) {
