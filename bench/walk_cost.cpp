@@ -26,20 +26,24 @@ struct Place {
   auto operator<=>(const Place&) const = default;
 };
 
-// A new game in slot 1 led by the hero, standing on the hero's castle.
-constexpr Place kStart{21, 13};
+constexpr Place kStart{21, 13};  // the hero's castle
 constexpr Place kFirstTown{34, 32};
 
-void WriteNewGameSlot(const testing_support::TempGameFolder& folder) {
-  folder.Write("clip.brd", "1\r\n");
+// The keys after each step onto a plain tile: they win the battle its encounter roll may bring
+// (ATTACK, the enemy, the victory's key), and the walker passes over them when none comes.
+constexpr const char* kAfterAStep = " enter enter enter ";
+
+// The game folder as generated, with slot 1 a new game led by the hero (the data set ships every
+// file of it but the SlotFile's party and position), and enemies that fall to one blow and pay
+// nothing, so that every battle met on the way is won by the same keys.
+void PrepareFolder(const testing_support::TempGameFolder& folder, const fs::path& gameFolder) {
+  folder.CopyFrom(gameFolder);
   folder.Write("Game1.sav", "1,0,0,0,0,0\r\n21,13,100,40\r\n");
-  folder.Write("Guard1.SAV",
-               "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
-  folder.Write(
-      "Item1.SAV",
-      "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-      "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
-  folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
+  std::string enemies;
+  for (int i = 0; i < 60; ++i) enemies += "\"Mote\",1,0,0,0,0,1,0,\"Slime\",\"\",\"\",-25,-25\r\n";
+  for (const char* name :
+       {"grasenem.ene", "destenem.ene", "grdsenem.ene", "snowenem.ene", "grsnenem.ene"})
+    folder.Write(name, enemies);
 }
 
 world::TileClass ClassAt(const testing_support::TempGameFolder& folder, Place at) {
@@ -69,8 +73,7 @@ std::vector<Way> WaysFrom(Place at) {
            at.cell % 10 == 0 ? Place{at.sector - 1, at.cell + 9} : Place{at.sector, at.cell - 1}}};
 }
 
-// The shortest walk over plain tiles to the goal; "text:x" after each step answers the message
-// of a random encounter when one comes and is passed over by the walker otherwise.
+// The shortest walk over plain tiles to the goal.
 std::string Route(const testing_support::TempGameFolder& folder, Place from, Place goal) {
   std::map<Place, std::pair<Place, std::string>> came{{from, {from, ""}}};
   std::deque<Place> open{from};
@@ -82,7 +85,8 @@ std::string Route(const testing_support::TempGameFolder& folder, Place from, Pla
       const world::TileClass kind = ClassAt(folder, way.next);
       if (kind == world::TileClass::Blocked) continue;
       if (kind != world::TileClass::Plain && (way.edge || !(way.next == goal))) continue;
-      came[way.next] = {at, std::string(way.key) + " text:x "};
+      const bool rolls = !way.edge && kind == world::TileClass::Plain;
+      came[way.next] = {at, std::string(way.key) + (rolls ? kAfterAStep : " ")};
       open.push_back(way.next);
     }
   }
@@ -101,9 +105,9 @@ std::string ToAndFro(const testing_support::TempGameFolder& folder, int steps) {
       if (second.edge || second.next == kStart ||
           ClassAt(folder, second.next) != world::TileClass::Plain)
         continue;
-      std::string keys = std::string(first.key) + " text:x ";
+      std::string keys = std::string(first.key) + kAfterAStep;
       for (int step = 0; step < steps; ++step)
-        keys += std::string(step % 2 == 0 ? second.key : second.back) + " text:x ";
+        keys += std::string(step % 2 == 0 ? second.key : second.back) + kAfterAStep;
       return keys;
     }
   }
@@ -122,9 +126,19 @@ struct Cost {
   testing_support::HeadlessRun run;
 };
 
-// "Zorv.GAM" run headless in the folder, as a player would start it.
-Cost Play(const testing_support::TempGameFolder& folder, const std::string& script) {
-  WriteNewGameSlot(folder);
+void Pad(const testing_support::TempGameFolder& folder, const char* name, size_t bytes) {
+  std::ofstream out(folder.Path() / name, std::ios::binary | std::ios::app);
+  const std::string line(78, ' ');
+  for (size_t written = 0; written < bytes; written += line.size() + 2) out << line << "\r\n";
+}
+
+// "Zorv.GAM" run headless in a fresh copy of the game folder, as a player would start it; with
+// 50 MB appended to the tile list and "clip.brd" when asked, the files the walk reads most often.
+Cost Play(const fs::path& gameFolder, const std::string& script, bool padded = false) {
+  testing_support::TempGameFolder folder;
+  PrepareFolder(folder, gameFolder);
+  if (padded)
+    for (const char* name : {"TypeO.Grd", "clip.brd"}) Pad(folder, name, size_t{50} << 20);
   const double cpuBefore = ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   Cost cost;
@@ -132,12 +146,6 @@ Cost Play(const testing_support::TempGameFolder& folder, const std::string& scri
   cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   cost.cpu = ChildrenCpuSeconds() - cpuBefore;
   return cost;
-}
-
-void Pad(const testing_support::TempGameFolder& folder, const char* name, size_t bytes) {
-  std::ofstream out(folder.Path() / name, std::ios::binary | std::ios::app);
-  const std::string line(78, ' ');
-  for (size_t written = 0; written < bytes; written += line.size() + 2) out << line << "\r\n";
 }
 
 bool ReachedTheTown(const Cost& cost) {
@@ -149,9 +157,7 @@ bool ReachedTheTown(const Cost& cost) {
 
 int WalkCost(const fs::path& gameFolder, int steps) {
   testing_support::TempGameFolder folder;
-  for (const auto& entry : fs::directory_iterator(gameFolder))
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), folder.Path() / entry.path().filename());
+  PrepareFolder(folder, gameFolder);
   const std::string route = Route(folder, kStart, kFirstTown);
   const std::string toAndFro = ToAndFro(folder, steps);
   if (route.empty() || toAndFro.empty()) {
@@ -159,14 +165,10 @@ int WalkCost(const fs::path& gameFolder, int steps) {
     return 1;
   }
   const std::string intoTheTown = route + "text:x enter";
-
-  const Cost plain = Play(folder, intoTheTown);
-  const Cost standing = Play(folder, ToAndFro(folder, 0));
-  const Cost walking = Play(folder, toAndFro);
-  constexpr size_t kPadding = 50u << 20;
-  Pad(folder, "TypeO.Grd", kPadding);
-  Pad(folder, "clip.brd", kPadding);
-  const Cost padded = Play(folder, intoTheTown);
+  const Cost plain = Play(gameFolder, intoTheTown);
+  const Cost padded = Play(gameFolder, intoTheTown, true);
+  const Cost standing = Play(gameFolder, ToAndFro(folder, 0));
+  const Cost walking = Play(gameFolder, toAndFro);
   if (!ReachedTheTown(plain) || !ReachedTheTown(padded)) {
     std::fprintf(stderr, "the walk did not reach the town:\n%s\n%s\n", plain.run.err.c_str(),
                  padded.run.err.c_str());

@@ -1,17 +1,13 @@
-// What the fuzz targets share: a scratch game folder for one input, a machine with no screen or
-// keys behind it, and the one way a target reports a broken promise.
+// What the fuzz targets share: a machine with no screen or keys behind it, a file read in small
+// steps, the input taken apart, and the one way a target reports a broken promise. Each input
+// gets a game folder of its own (testing_support::TempGameFolder).
 #pragma once
 
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <string_view>
 
 #include "platform/backend.h"
@@ -24,34 +20,6 @@ namespace fuzz {
   std::fprintf(stderr, "broken: %s\n", what);
   std::abort();
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorv-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) Broken("no scratch folder");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  void Write(std::string_view name, std::string_view content) const {
-    std::ofstream out(path_ / std::string(name), std::ios::binary);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  }
-  std::string ReadBack(std::string_view name) const {
-    std::ifstream in(path_ / std::string(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The content as an open file read in steps of at most `step` bytes, so that a reader meets
 // every way its bytes can be cut.

@@ -5,21 +5,18 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "platform/game_folder.h"
 #include "platform/runtime_error.h"
+#include "tests/support/error_text.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
-  return names;
-}
+using testing_support::ErrorOf;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -27,22 +24,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// The error the call stops with, or "" when it returns.
-template <typename Call>
-std::string ErrorOf(Call&& call) {
-  try {
-    call();
-  } catch (const platform::RuntimeError& error) {
-    return error.what();
-  }
-  return "";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name(reinterpret_cast<const char*>(data), std::min<size_t>(size, 24));
-  fuzz::ScratchFolder folder, outside;
+  testing_support::TempGameFolder folder, outside;
   outside.Write("secret", "outside");
   folder.Write("GAME1.SAV", "first");
   folder.Write("game1.sav", "second");
@@ -50,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::mkfifo((folder.Path() / "Pipe.DAT").c_str(), 0644);
   fs::create_symlink(outside.Path() / "secret", folder.Path() / "Out.PAL");
   fs::create_symlink("GAME1.SAV", folder.Path() / "In.SPR");
-  const std::set<std::string> fixture = Names(folder.Path());
+  const std::vector<std::string> fixture = folder.Names();
 
   platform::GameFolder files(folder.Path());
   const bool plain = platform::IsPlainDosName(name);
@@ -67,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!resolved.empty() && !SameIgnoringCase(resolved, name))
     fuzz::Broken("a name found under another name");
 
-  if (Names(outside.Path()) != std::set<std::string>{"secret"} ||
+  if (outside.Names() != std::vector<std::string>{"secret"} ||
       outside.ReadBack("secret") != "outside")
     fuzz::Broken("a call reached outside the folder");
-  for (const std::string& entry : Names(folder.Path()))
-    if (!fixture.count(entry) && !SameIgnoringCase(entry, name))
+  for (const std::string& entry : folder.Names())
+    if (!std::binary_search(fixture.begin(), fixture.end(), entry) &&
+        !SameIgnoringCase(entry, name))
       fuzz::Broken("an entry that nobody asked for");
-  if (!plain && Names(folder.Path()) != fixture) fuzz::Broken("a refused name changed the folder");
+  if (!plain && folder.Names() != fixture) fuzz::Broken("a refused name changed the folder");
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/machine.h"
 #include "platform/runtime_error.h"
+#include "tests/support/temp_game_folder.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool small = choices.Byte() & 1;
   const std::string_view file = choices.Rest();
 
-  fuzz::ScratchFolder folder;
+  testing_support::TempGameFolder folder;
   folder.Write("Figure.SPR", file);
   fuzz::NoBackend backend;
   platform::Machine machine(backend, folder.Path());

@@ -6,10 +6,11 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/machine.h"
 #include "platform/runtime_error.h"
+#include "tests/support/temp_game_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Choices choices(data, size);
-  fuzz::ScratchFolder folder;
+  testing_support::TempGameFolder folder;
   folder.Write("TypeO.Grd", choices.Part('\0'));
   folder.Write("WORLD000.MAP", choices.Part('\0'));
   folder.Write("Tile.SPR", choices.Rest());

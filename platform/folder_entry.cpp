@@ -57,25 +57,10 @@ std::string EntryErrorText(EntryKind kind) {
   return kind == EntryKind::Missing ? "File not found" : "Path/File access error";
 }
 
-std::string ReadErrorText(int error) {
+std::string ErrorText(int error, std::string_view otherwise) {
   switch (error) {
     case ENOENT:
       return "File not found";
-    case EACCES:
-    case EPERM:
-      return "Permission denied";
-    case EMFILE:
-    case ENFILE:
-      return "Too many files";
-    case EIO:
-      return "Device I/O error";
-    default:
-      return "Path/File access error";
-  }
-}
-
-std::string WriteErrorText(int error) {
-  switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
@@ -93,8 +78,7 @@ std::string WriteErrorText(int error) {
     case EIO:
       return "Device I/O error";
     default:
-      // ENOSPC, EDQUOT, EFBIG and whatever else keeps the content from the disk.
-      return "Disk full";
+      return std::string(otherwise);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -26,10 +27,11 @@ struct FolderEntry {
 // root: the folder's own path with every link in it resolved.
 FolderEntry InspectEntry(int folder, const std::filesystem::path& root, const std::string& name);
 
-// The run-time error of the runtime for an entry that cannot be used as a file, or for a call
-// that failed with this errno.
+// The run-time error of the runtime for an entry that cannot be used as a file.
 std::string EntryErrorText(EntryKind kind);
-std::string ReadErrorText(int error);
-std::string WriteErrorText(int error);
+// The run-time error for a call that failed with this errno; `otherwise` for the errors that say
+// nothing more particular (a read: "Path/File access error"; a write: "Disk full", for ENOSPC,
+// EDQUOT, EFBIG and whatever else keeps the content from the disk).
+std::string ErrorText(int error, std::string_view otherwise);
 
 }  // namespace platform

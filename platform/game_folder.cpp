@@ -20,6 +20,8 @@ bool IsDosNameCharacter(char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
+constexpr std::string_view kNoAccess = "Path/File access error", kDiskFull = "Disk full";
+
 void Check(std::string_view name) {
   if (!IsPlainDosName(name)) throw RuntimeError("Bad file name");
 }
@@ -134,7 +136,7 @@ FileReader GameFolder::Open(std::string_view name) const {
   // wait for a writer that never comes.
   FileDescriptor file(
       ::openat(Folder(), spelling.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.Valid()) throw RuntimeError(ReadErrorText(errno));
+  if (!file.Valid()) throw RuntimeError(ErrorText(errno, kNoAccess));
   // The file opened must be the one looked at: a link changed in between could lead anywhere.
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -151,7 +153,7 @@ void GameFolder::Flush() const {
   // The rename is in the folder's own entries: until they reach the disk, a power loss can still
   // bring back the old file or lose a new one. A file system that cannot flush a folder says
   // EINVAL, and there is nothing more to do.
-  if (::fsync(Folder()) != 0 && errno != EINVAL) throw RuntimeError(WriteErrorText(errno));
+  if (::fsync(Folder()) != 0 && errno != EINVAL) throw RuntimeError(ErrorText(errno, kDiskFull));
 }
 
 void GameFolder::Rewrite(std::string_view name, std::string_view content) {
@@ -166,19 +168,19 @@ void GameFolder::Rewrite(std::string_view name, std::string_view content) {
                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.Valid() && errno != EEXIST) break;
   }
-  if (!file.Valid()) throw RuntimeError(WriteErrorText(errno));
+  if (!file.Valid()) throw RuntimeError(ErrorText(errno, kDiskFull));
   int error = WriteAll(file.Get(), content, failAfter);
   if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
   if (!file.Close() && error == 0) error = errno;
   if (error != 0) {
     ::unlinkat(Folder(), temporary.c_str(), 0);
-    throw RuntimeError(WriteErrorText(error));
+    throw RuntimeError(ErrorText(error, kDiskFull));
   }
   if (beforeRename_) beforeRename_(target);
   if (::renameat(Folder(), temporary.c_str(), Folder(), target.c_str()) != 0) {
     error = errno;
     ::unlinkat(Folder(), temporary.c_str(), 0);
-    throw RuntimeError(WriteErrorText(error));
+    throw RuntimeError(ErrorText(error, kDiskFull));
   }
   Flush();
 }
@@ -192,20 +194,21 @@ void GameFolder::Append(std::string_view name, std::string_view content) {
   const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
                     (created ? O_CREAT | O_EXCL | O_NOFOLLOW : 0);
   FileDescriptor file(::openat(Folder(), spelling.c_str(), flags, 0644));
-  if (!file.Valid()) throw RuntimeError(WriteErrorText(errno));
+  if (!file.Valid()) throw RuntimeError(ErrorText(errno, kDiskFull));
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
       (!created && (status.st_dev != entry.device || status.st_ino != entry.inode)))
     throw RuntimeError("Path/File access error");
   int error = WriteAll(file.Get(), content, std::nullopt);
   if (!file.Close() && error == 0) error = errno;
-  if (error != 0) throw RuntimeError(WriteErrorText(error));
+  if (error != 0) throw RuntimeError(ErrorText(error, kDiskFull));
   if (created) Flush();
 }
 
 void GameFolder::Delete(std::string_view name) {
   const std::string spelling = ReadableSpelling(name);
-  if (::unlinkat(Folder(), spelling.c_str(), 0) != 0) throw RuntimeError(ReadErrorText(errno));
+  if (::unlinkat(Folder(), spelling.c_str(), 0) != 0)
+    throw RuntimeError(ErrorText(errno, kNoAccess));
 }
 
 std::filesystem::path GameFolder::PathOf(std::string_view name) const {

@@ -48,6 +48,16 @@ TEST(GameFolder, EverySpellingMeansTheFirstEntryInByteOrder) {
   EXPECT_EQ(folder.Names(), (Names{"GAME1.SAV", "Game1.Sav", "game1.sav"}));
 }
 
+// Every call on the name stops with the error that says the name is no file of the game.
+void ExpectNoCallReaches(GameFolder& files, const char* name) {
+  EXPECT_FALSE(files.Exists(name));
+  EXPECT_EQ(ErrorOf([&] { files.Read(name); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { files.Rewrite(name, "x"); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { files.Append(name, "x"); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { files.PathOf(name); }), "Path/File access error");
+}
+
 TEST(GameFolder, ADirectoryOrOtherNonFileIsAPathFileAccessError) {
   // Not "Disk full" (no space is missing) and not "File not found" (the name is taken).
   TempGameFolder folder;
@@ -59,12 +69,7 @@ TEST(GameFolder, ADirectoryOrOtherNonFileIsAPathFileAccessError) {
   GameFolder files(folder.Path());
   for (const char* name : {"GAME1.SAV", "town.dat", "item1.sav"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(files.Exists(name));
-    EXPECT_EQ(ErrorOf([&] { files.Read(name); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Rewrite(name, "x"); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Append(name, "x"); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.PathOf(name); }), "Path/File access error");
+    ExpectNoCallReaches(files, name);
   }
   EXPECT_EQ(folder.Names(), (Names{"Game1.SAV", "ITEM1.SAV", "Item1.SAV", "Town.DAT"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "Game1.SAV"));
@@ -85,12 +90,7 @@ TEST(GameFolder, LinksThatLeadOutOfTheFolderAreRefused) {
   GameFolder files(folder.Path());
   for (const auto& [name, target] : links) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(files.Exists(name));
-    EXPECT_EQ(ErrorOf([&] { files.Read(name); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Rewrite(name, "x"); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Append(name, "x"); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.Delete(name); }), "Path/File access error");
-    EXPECT_EQ(ErrorOf([&] { files.PathOf(name); }), "Path/File access error");
+    ExpectNoCallReaches(files, name);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / name));
   }
   EXPECT_EQ(outside.Names(), Names{"secret.pal"});
