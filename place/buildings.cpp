@@ -38,6 +38,9 @@ constexpr std::array<BuildingCode, 18> kBuildingCodes = {{
 }};
 
 void EnterBuilding(Place& p, std::string_view speechKind) {
+  // The people inside a building speak from the towns' files, in the castle too; the next talk on
+  // the castle's screens sets the leader's initial again.
+  p.SpeechPrefix.clear();
   p.SpeechKind = speechKind;
   // The interior covers the play area only: the frame and the place's name stay.
   LoadPlaceScreen(p, p.CurrentMapFile);

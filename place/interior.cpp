@@ -9,7 +9,7 @@
 #include "place/item_store.h"
 #include "place/place_screen.h"
 #include "place/place_walker.h"
-#include "place/talk_call.h"
+#include "place/talk.h"
 
 namespace place {
 

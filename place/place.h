@@ -15,16 +15,21 @@ namespace place {
 // The table of picture names a program carries for the TileCodes of its maps.
 enum class TileSet { Town, Home, Scene };
 
+// The people's talk of the town program, and the fuller one of the castle: the castle's own
+// people, their speech from the leader's own files, one more completed first line.
+enum class TalkForm { Town, Castle };
+
 // What the programs' forms of the shared routines differ in.
 struct PlaceForm {
   TileSet tiles = TileSet::Town;
   // The castle has no stores: its walkers open nothing on a store's code and refuse the
   // storekeeper's cell.
   bool hasStores = true;
+  TalkForm talk = TalkForm::Town;
 };
 
-inline constexpr PlaceForm kTownForm{TileSet::Town, true};
-inline constexpr PlaceForm kHomeForm{TileSet::Home, false};
+inline constexpr PlaceForm kTownForm{TileSet::Town, true, TalkForm::Town};
+inline constexpr PlaceForm kHomeForm{TileSet::Home, false, TalkForm::Castle};
 
 struct Place : common::Module {
   Place(platform::Machine& machine, std::string_view moduleName, PlaceForm form)
@@ -42,8 +47,12 @@ struct Place : common::Module {
   int16_t WalkLoop = 0;
   // The stock of the store being visited: "Items", "Weapon" or "Armour".
   std::string StoreKind;
-  // The kind word of the building being visited, which names its people's speech.
+  // The kind of person spoken to: the kind word of the building being visited, or on the castle's
+  // screens the castle's people. It names the SpeechFile.
   std::string SpeechKind;
+  // The castle's talk only: put before SpeechKind in the SpeechFile's name, so that the castle's
+  // people speak from the leader's own files. Empty at the start and inside every building.
+  std::string SpeechPrefix;
 };
 
 }  // namespace place

@@ -49,7 +49,7 @@ TEST_F(WalkInteriorTest, BumpingIntoAPersonOrAServiceLeavesTheWalkerWhereItStood
     const char* shown;  // the first line of what is said, at the panel's top
   };
   const Case cases[] = {
-      {37, "up", "The villagers' talk is not built yet."},
+      {37, "up", "VILLAGER:Welcome to Testburg."},
       {51, "up", "DOCTOR:You look hurt, please"},
       {50, "up", "PRIEST:Welcome, my children."},
       {47, "up", "STOREKEEPER:Welcome, welcome, please "},
@@ -57,6 +57,7 @@ TEST_F(WalkInteriorTest, BumpingIntoAPersonOrAServiceLeavesTheWalkerWhereItStood
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     TestPlace& p = Inside({{44, c.code}}, c.keys);
+    p.SpeechKind = "Talk";
     EXPECT_FALSE(Runs([&] { place::WalkInterior(p); }));
     EXPECT_EQ(p.Walker.cell, 54);
     EXPECT_EQ(Backend().RetraceWaits(), 0);
@@ -66,6 +67,7 @@ TEST_F(WalkInteriorTest, BumpingIntoAPersonOrAServiceLeavesTheWalkerWhereItStood
 
 TEST_F(WalkInteriorTest, APersonsTalkEndsWithTheInteriorAndTheWalkerDrawnAgain) {
   TestPlace& p = Inside({{44, 36}}, "up enter text:x");
+  p.SpeechKind = "Talk";
   EXPECT_FALSE(Runs([&] { place::WalkInterior(p); }));
   EXPECT_EQ(p.Walker.cell, 54);
   EXPECT_EQ(Screen().Point(20, 20), TileColour(41));  // the panel is gone

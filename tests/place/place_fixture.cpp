@@ -49,6 +49,10 @@ PlaceTest::PlaceTest() {
   Write("Cross.MSK", testing_support::FigureMask());
   Write("Game.Pal", std::string(768, '\x20'));
   for (std::string_view program : {"Zorv.GAM", "Town.GAM"}) Write(program, "");
+  // What the people of a house say: eight pages that greet the visitor.
+  common::RecordWriter talk;
+  for (int k = 1; k <= 8; ++k) talk.Str("Welcome to ").Str("").Str("").Str("").Str("").EndLine();
+  Write("Talk.TXT", talk.Text());
   WriteParty({{1}});
 }
 
