@@ -38,7 +38,10 @@ PlaceTest::PlaceTest() {
     // The castle's and the scenes' own pictures in colours of their own.
     for (place::TileSet set : {place::TileSet::Home, place::TileSet::Scene}) {
       const std::string_view own = place::TilePicture(set, code);
-      if (own != place::TilePicture(place::TileSet::Town, code))
+      // The scenes share the castle's pictures but for the doctor; those keep the castle's.
+      const bool shared =
+          set == place::TileSet::Scene && own == place::TilePicture(place::TileSet::Home, code);
+      if (own != place::TilePicture(place::TileSet::Town, code) && !shared)
         Write(own, testing_support::TilePicture(
                        static_cast<uint8_t>(set == place::TileSet::Home ? 180 + code - 52 : 199)));
     }
