@@ -79,8 +79,8 @@ int16_t ChooseSpeechPage(common::Module& m) {
 }
 
 std::string SpeechFileName(const Place& p) {
-  const std::string_view prefix = p.form.talk == TalkForm::Castle ? p.SpeechPrefix : "";
-  return std::string(prefix) + p.SpeechKind + ".TXT";
+  if (p.form.talk == TalkForm::Castle) return p.SpeechPrefix + p.SpeechKind + ".TXT";
+  return p.SpeechKind + ".TXT";
 }
 
 void Talk(Place& p) {
