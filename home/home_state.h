@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/table.h"
+#include "party/party_menu.h"
 #include "place/place.h"
 
 namespace home {
@@ -31,6 +32,6 @@ struct Home : place::Place {
 };
 
 // The index of the place form's CANCEL entry: the walker opens the party menu until it is chosen.
-inline constexpr int16_t kPartyMenuCancel = 4;
+inline constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Home);
 
 }  // namespace home

@@ -268,15 +268,19 @@ TEST_F(HomeTest, TheSpeechPrefixIsTheLeadersInitialAndNamesAFileOfTheGameFolderO
   }
 }
 
-TEST_F(HomeTest, TheSpaceBarSaysThePartyMenuIsNotBuiltThenTheCastleIsDrawnAgain) {
+TEST_F(HomeTest, ThePartyMenuOpensAgainOverTheCastleUntilCancelThenTheWalkGoesOn) {
   WriteScreen(7, ScreenOf(22));
-  EXPECT_FALSE(WalkFrom(7, 44, "space"));
-  EXPECT_TRUE(ShowsText("The party menu is not built yet.", 12, Castle().PanelTop + 2));
-  EXPECT_FALSE(WalkFrom(7, 44, "space enter"));
-  EXPECT_EQ(ColourInCell(0), TileColour(22));
-  EXPECT_EQ(ColourInCell(44), kFrontColour);
+  // STATUS: the leader's sheet and its key; the menu comes back over the castle drawn again.
+  EXPECT_FALSE(WalkFrom(7, 44, "space enter enter enter text:x"));
+  EXPECT_TRUE(ShowsText("STATUS", 120, 45, 30));
   EXPECT_TRUE(ShowsText("Fasdar", 130, 1, 30));
-  EXPECT_EQ(Castle().Walker.cell, 44);
+  EXPECT_EQ(ColourInCell(0), TileColour(22));
+  // Up from STATUS is CANCEL: the walker is drawn where it stood and walks on.
+  EXPECT_FALSE(WalkFrom(7, 44, "space up enter up"));
+  EXPECT_EQ(Castle().MenuChoice, home::kPartyMenuCancel);
+  EXPECT_EQ(Castle().Walker.cell, 34);
+  EXPECT_EQ(ColourInCell(34), kFrontColour);
+  EXPECT_EQ(ColourInCell(44), TileColour(22));
 }
 
 }  // namespace

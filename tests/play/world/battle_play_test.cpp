@@ -194,7 +194,8 @@ TEST_F(BattlePlay, AFeeblePartyLosesAndTheLeaderWakesAtHome) {
   std::string blows;
   for (int i = 0; i < 12; ++i) blows += " enter enter snap:cycle" + std::to_string(i);
   const Outcome run = Play(step + " text:x snap:battle" + blows);
-  EXPECT_EQ(run.code, 1) << run.err;  // the home castle's program is not built yet
+  // The keys left over are pressed in the castle, where they do nothing; the script ends there.
+  EXPECT_EQ(run.code, 3) << run.err;
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Home.GAM"}));
   EXPECT_TRUE(ShowsBattlePanel("battle"));
   // The hero with 1 HP at the castle Fasdar, the hero's own; the others as they were saved.
