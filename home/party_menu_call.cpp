@@ -4,8 +4,8 @@
 
 namespace home {
 
-void OpenPartyMenu(Home& h) {
-  party::PartyMenu(h, party::PartyMenuForm::Home);
+void OpenPartyMenu(place::Place& p) {
+  party::PartyMenu(p, party::PartyMenuForm::Home);
 }
 
 }  // namespace home

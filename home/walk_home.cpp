@@ -6,10 +6,9 @@
 #include "common/party_pictures.h"
 #include "common/programs.h"
 #include "common/save_slot_files.h"
-#include "common/walker.h"
 #include "home/party_menu_call.h"
 #include "place/buildings.h"
-#include "place/place_screen.h"
+#include "place/party_menu_loop.h"
 #include "place/talk.h"
 
 namespace home {
@@ -58,15 +57,6 @@ bool Walk(Home& h, place::Direction d) {
   return false;
 }
 
-void UsePartyMenu(Home& h) {
-  // The menu leaves its picture behind; every entry but CANCEL opens it again over the castle.
-  do {
-    OpenPartyMenu(h);
-    place::RedrawPlace(h);
-  } while (h.MenuChoice != kPartyMenuCancel);
-  common::DrawWalker(h, h.Walker);
-}
-
 }  // namespace
 
 Crossing CrossingOf(place::Direction d, int16_t screen, int16_t cell) {
@@ -108,7 +98,7 @@ void WalkHome(Home& h) {
     if (const auto d = place::DirectionOfKey(key)) {
       if (Walk(h, *d)) return;
     } else if (key == common::kSpaceKey) {
-      UsePartyMenu(h);
+      place::UsePartyMenu(h, &OpenPartyMenu, kPartyMenuCancel);
     }
   }
 }

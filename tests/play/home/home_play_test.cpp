@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "place/buildings.h"
 #include "place/interior.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/screen_routes.h"
 #include "tests/support/temp_game_folder.h"
 #include "world/walk_world.h"
 
@@ -30,16 +30,13 @@ using Outcome = testing_support::HeadlessRun;
 using Cells = std::vector<int16_t>;
 using place::Direction;
 
-struct Way {
-  const char* key;
-  Direction direction;
-  int shift;
-  bool (*onEdge)(int cell);
-};
-const Way kWays[] = {{"up", Direction::Up, -10, [](int c) { return c <= 9; }},
-                     {"right", Direction::Right, 1, [](int c) { return c % 10 == 9; }},
-                     {"down", Direction::Down, 10, [](int c) { return c >= 50; }},
-                     {"left", Direction::Left, -1, [](int c) { return c % 10 == 0; }}};
+using testing_support::kWays;
+using testing_support::Way;
+
+// The walker's direction of one of the four ways: kWays lists them as Direction does.
+Direction DirectionOf(const Way& way) {
+  return static_cast<Direction>(&way - kWays);
+}
 
 // A place of the walk through the castle: a screen and a cell, or out of the castle (screen 9).
 struct Spot {
@@ -103,8 +100,8 @@ class HomePlay : public testing::Test {
         Spot next{};
         int16_t code = 0;
         if (way.onEdge(at.cell)) {
-          const home::Crossing c = home::CrossingOf(way.direction, static_cast<int16_t>(at.screen),
-                                                    static_cast<int16_t>(at.cell));
+          const home::Crossing c = home::CrossingOf(
+              DirectionOf(way), static_cast<int16_t>(at.screen), static_cast<int16_t>(at.cell));
           if (c.screen < 0) continue;
           next = c.screen > 8 ? kOutside : Spot{c.screen, c.cell};
         } else {
@@ -128,47 +125,9 @@ class HomePlay : public testing::Test {
   }
   // Inside a castle building from the door (cell 54) to the cell of a service, bumping into it.
   std::string ToService(const std::string& interior, int16_t service) {
-    const Cells cells = Map(interior);
-    std::map<int, std::pair<int, std::string>> came{{54, {54, ""}}};
-    std::deque<int> open{54};
-    while (!open.empty()) {
-      const int at = open.front();
-      open.pop_front();
-      for (const Way& way : kWays) {
-        if (way.onEdge(at)) continue;
-        const int next = at + way.shift;
-        if (came.count(next)) continue;
-        came[next] = {at, way.key};
-        if (cells[next] == service) {
-          std::string keys;
-          for (int c = next; c != 54; c = came[c].first) keys = came[c].second + " " + keys;
-          return keys;
-        }
-        if (place::InteriorCellOf(place::kHomeForm, cells[next]) == place::InteriorCell::Walk)
-          open.push_back(next);
-      }
-    }
-    return "";
-  }
-  // From the cell beside a service back to the door and out: the walk in reversed, without its
-  // last key (the bump, which moved nothing), then down through the door.
-  static std::string BackOut(const std::string& in) {
-    std::vector<std::string> keys;
-    std::string key;
-    for (char c : in + " ") {
-      if (c != ' ') {
-        key += c;
-      } else if (!key.empty()) {
-        keys.push_back(key);
-        key.clear();
-      }
-    }
-    keys.pop_back();
-    const std::map<std::string, std::string> opposite = {
-        {"up", "down"}, {"down", "up"}, {"left", "right"}, {"right", "left"}};
-    std::string out;
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) out += opposite.at(*k) + " ";
-    return out + "down ";
+    return testing_support::RouteFromTheDoor(Map(interior), service, [](int16_t code) {
+      return place::InteriorCellOf(place::kHomeForm, code) == place::InteriorCell::Walk;
+    });
   }
 
   Outcome Play(const std::string& script, const std::string& name = "") {
@@ -194,7 +153,7 @@ Spot WalkEnd(const std::function<Cells(int screen)>& screen, Spot at, const std:
     for (const Way& way : kWays) {
       if (key != way.key) continue;
       if (way.onEdge(at.cell)) {
-        const home::Crossing c = home::CrossingOf(way.direction, static_cast<int16_t>(at.screen),
+        const home::Crossing c = home::CrossingOf(DirectionOf(way), static_cast<int16_t>(at.screen),
                                                   static_cast<int16_t>(at.cell));
         at = {c.screen, c.cell};
       } else if (home::WalkableInCastle(screen(at.screen)[at.cell + way.shift])) {
@@ -245,7 +204,7 @@ TEST_F(HomePlay, FromTheWorldIntoTheHerosCastleToTheGuardTheKingAndTheDoctorAndO
   ASSERT_FALSE(toDoctor.empty());
   // The greeting's key, "Make me all better.", the key after the healing.
   keys += toHospital + "snap:hospital " + toDoctor + "snap:greeting enter text:x snap:doctor " +
-          "enter snap:healed enter " + BackOut(toDoctor) + "snap:courtyard ";
+          "enter snap:healed enter " + testing_support::BackOut(toDoctor) + "snap:courtyard ";
   at = WalkEnd(screen, at, toHospital);
   const std::string out = CastleRoute(stem, at, [](Spot s, int16_t) { return s == kOutside; });
   ASSERT_FALSE(out.empty());

@@ -16,6 +16,7 @@
 #include "place/buildings.h"
 #include "place/interior.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/screen_routes.h"
 #include "tests/support/temp_game_folder.h"
 #include "town/walk_town.h"
 #include "world/walk_world.h"
@@ -32,37 +33,10 @@ struct Town {
   int sector, cell, x, y;
 };
 
-struct Way {
-  const char* key;
-  int shift;
-  bool (*onEdge)(int cell);
-};
-const Way kWays[] = {{"up", -10, [](int c) { return c <= 9; }},
-                     {"right", 1, [](int c) { return c % 10 == 9; }},
-                     {"down", 10, [](int c) { return c >= 50; }},
-                     {"left", -1, [](int c) { return c % 10 == 0; }}};
-
-// The keys of the shortest walk on one screen from a cell to the goal over the cells the rule
-// lets the walker cross; the goal itself only has to be enterable. "" when there is none.
-std::string Route(int from, int goal, const std::function<bool(int cell)>& crossable) {
-  std::map<int, std::pair<int, std::string>> came{{from, {from, ""}}};
-  std::deque<int> open{from};
-  while (!open.empty() && !came.count(goal)) {
-    const int at = open.front();
-    open.pop_front();
-    for (const Way& way : kWays) {
-      if (way.onEdge(at)) continue;
-      const int next = at + way.shift;
-      if (came.count(next) || (next != goal && !crossable(next))) continue;
-      came[next] = {at, way.key};
-      open.push_back(next);
-    }
-  }
-  if (!came.count(goal)) return "";
-  std::string keys;
-  for (int at = goal; at != from; at = came[at].first) keys = came[at].second + " " + keys;
-  return keys;
-}
+using testing_support::BackOut;
+using testing_support::kWays;
+using testing_support::Route;
+using testing_support::Way;
 
 class TownPlay : public testing::Test {
  protected:
@@ -147,35 +121,9 @@ class TownPlay : public testing::Test {
   }
   // Inside a building from the door (cell 54) to the cell of a service, bumping into it.
   std::string ToService(const std::string& interior, int16_t service) {
-    const Cells cells = Map(interior);
-    for (int cell = 0; cell < 60; ++cell) {
-      if (cells[cell] != service) continue;
-      const std::string keys = Route(54, cell, [&](int c) {
-        return place::InteriorCellOf(place::kTownForm, cells[c]) == place::InteriorCell::Walk;
-      });
-      if (!keys.empty()) return keys;
-    }
-    return "";
-  }
-  // From the cell reached next to a service back to the door and out.
-  static std::string BackOut(const std::string& in) {
-    // The walk in, reversed, ends on the door; the last key was the bump, which moved nothing.
-    std::vector<std::string> keys;
-    std::string key;
-    for (char c : in) {
-      if (c != ' ') {
-        key += c;
-      } else if (!key.empty()) {
-        keys.push_back(key);
-        key.clear();
-      }
-    }
-    keys.pop_back();
-    std::string out;
-    const std::map<std::string, std::string> opposite = {
-        {"up", "down"}, {"down", "up"}, {"left", "right"}, {"right", "left"}};
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) out += opposite.at(*k) + " ";
-    return out + "down ";
+    return testing_support::RouteFromTheDoor(Map(interior), service, [](int16_t code) {
+      return place::InteriorCellOf(place::kTownForm, code) == place::InteriorCell::Walk;
+    });
   }
 
   Outcome Play(const std::string& script) {
