@@ -1,0 +1,74 @@
+// A new game as a player begins it: the game executable started as GAME in a copy of the
+// generated game folder, BEGIN GAME in slot 1, and the opening story that follows. The snapshots,
+// one a page of the story, are for people to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using PlayedRun = testing_support::HeadlessRun;
+
+// The title's keys to a new game in slot 1: past the logo and the presents screen, BEGIN GAME,
+// the character chosen by the keys given, GAME 1, the key after the new slot's panel (snapped).
+std::string NewGame(const std::string& choose, const std::string& snap) {
+  return "enter enter space enter " + choose + " enter space enter snap:" + snap + " enter ";
+}
+
+// A key for every page of the opening, each page snapped as "story-<scene>-<page>".
+std::string OpeningPages() {
+  std::string keys;
+  for (const auto& [scene, pages] :
+       {std::pair{"doctor", 3}, std::pair{"sick-king", 2}, std::pair{"king-and-captain", 3},
+        std::pair{"doctor-again", 2}, std::pair{"elise", 9}})
+    for (int p = 1; p <= pages; ++p)
+      keys += "snap:story-" + std::string(scene) + "-" + std::to_string(p) + " enter ";
+  return keys;
+}
+
+class StoryPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Daithen1.MAP"))
+      GTEST_SKIP() << "the game folder holds no data set";
+    game.CopyFrom(ZORV_GAME_FOLDER);
+    fs::create_directories(ZORV_PLAY_OUTPUT);
+  }
+
+  PlayedRun Play(const std::string& keys) {
+    return testing_support::RunHeadless(game.Path(), "GAME", keys, ZORV_PLAY_OUTPUT);
+  }
+
+  testing_support::TempGameFolder game;
+};
+
+TEST_F(StoryPlay, TheHerosNewGamePlaysTheOpeningIntoHisCastle) {
+  game.Write("TownName.Dat", "\"Frostby\"\r\n");
+  const PlayedRun run = Play(NewGame("", "new-game-of-the-hero") + OpeningPages());
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"GAME", "Story.gam", "Home.GAM"})) << run.err;
+  // The story reads the slot and never writes it; it leaves the castle's request for the next
+  // program.
+  EXPECT_EQ(game.ReadBack("Game1.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_EQ(game.ReadBack("TownName.Dat"), "\"Fasdar\",\"Daithen\"\r\n");
+  // The castle program is still to come: the run ends where it would begin.
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "Home.GAM is not built yet.\n");
+}
+
+TEST_F(StoryPlay, ANewGameLedByAnotherCharacterEndsWithoutTheStory) {
+  game.Write("TownName.Dat", "\"Frostby\"\r\n");
+  const PlayedRun run = Play(NewGame("right", "new-game-of-another"));
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"GAME", "Story.gam"}));
+  EXPECT_EQ(game.ReadBack("Game1.sav").substr(0, 13), "2,0,0,0,0,0\r\n");
+  EXPECT_EQ(game.ReadBack("TownName.Dat"), "\"Frostby\"\r\n");
+}
+
+}  // namespace

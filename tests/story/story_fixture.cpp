@@ -1,0 +1,132 @@
+#include "tests/story/story_fixture.h"
+
+#include <filesystem>
+
+#include "common/programs.h"
+#include "common/text_record.h"
+#include "place/tile_sets.h"
+#include "story/program.h"
+#include "tests/common/game_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
+
+namespace story_test {
+
+namespace {
+
+// The pages of a text: line k of page p reads "<stem> <p>.<k>".
+std::string Pages(std::string_view stem, int pages) {
+  common::RecordWriter out;
+  for (int p = 1; p <= pages; ++p)
+    for (int k = 1; k <= 5; ++k)
+      out.Str(std::string(stem) + " " + std::to_string(p) + "." + std::to_string(k)).EndLine();
+  return out.Text();
+}
+
+std::string Map(int16_t code) {
+  common::RecordWriter out;
+  for (int c = 0; c < 60; ++c) {
+    out.Int(code);
+    if (c % 10 == 9) out.EndLine();
+  }
+  return out.Text();
+}
+
+}  // namespace
+
+void StoryRecorder::PollKeys(platform::MachineState& state, bool idle) {
+  if (idle) keyScreens.push_back(state.display);
+  HeadlessBackend::PollKeys(state, idle);
+}
+
+void StoryRecorder::Wait(double seconds, platform::MachineState& state) {
+  // The captions' pauses are seconds long; the steps of a walk pause for 50 ms.
+  if (seconds >= 1) pauseScreens.push_back(state.display);
+  HeadlessBackend::Wait(seconds, state);
+}
+
+void StoryRecorder::ShowFrame(platform::MachineState& state) {
+  HeadlessBackend::ShowFrame(state);
+  if (!firstFrame) firstFrame = state.display;
+  reds.push_back(state.display.GetPaletteEntry(1).red);
+}
+
+StoryTest::StoryTest() {
+  // The last screen of a used-up script goes beside the game files, not among them.
+  std::filesystem::create_directories(folder.Path() / "snapshots");
+  WriteCharacterTable("Daithen");
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    Write("Stem" + n + ".SPR", testing_support::FigurePicture(kFrontColour));
+    Write("Stem" + n + ".MSK", testing_support::FigureMask());
+    Write("L" + n + ".SPR", testing_support::FigurePicture(kLeftColour));
+    Write("L" + n + ".MSK", testing_support::FigureMask());
+  }
+  Write("Elise.SPR", testing_support::FigurePicture(kEliseColour));
+  Write("Elise.MSK", testing_support::FigureMask());
+  for (int k = 1; k <= 69; ++k)
+    Write(place::TilePicture(place::TileSet::Scene, k),
+          testing_support::TilePicture(TileColour(k)));
+  Write("Title.SPR", testing_support::TilePicture(7));
+  Write("Game.Pal", std::string(768, static_cast<char>(kPaletteValue)));
+  Write("Daithen1.MAP", Map(kRoomTile));
+  Write("Daithen7.MAP", Map(kGateTile));
+  for (const auto& [stem, pages] :
+       {std::pair{"Doctor", 3}, std::pair{"SickKing", 2}, std::pair{"SckKing2", 3},
+        std::pair{"Doctor2", 2}, std::pair{"Elise", 9}})
+    Write(std::string(stem) + ".TXT", Pages(stem, pages));
+  Write("TownName.Dat", "\"Frostby\"\r\n");
+  Write("Home.gam", "");
+  WriteSlot({1, 0, 0, 0, 0, 0});
+}
+
+void StoryTest::WriteCharacterTable(std::string_view firstName) const {
+  std::string table = fixture::CharacterTableFile();
+  table.replace(table.find("\"Name1\""), 7, "\"" + std::string(firstName) + "\"");
+  Write("Init.DAT", table);
+}
+
+void StoryTest::WriteSlot(std::array<int16_t, 6> party) const {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (int16_t character : party) slot.Int(character);
+  Write("Game1.SAV", slot.EndLine().Int(21).Int(13).Int(100).Int(40).EndLine().Text());
+  for (int16_t character : party)
+    if (character != 0)
+      Write("Stem" + std::to_string(character) + "1.SAV",
+            "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
+}
+
+std::map<std::string, std::string> StoryTest::Contents() const {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    if (entry.is_regular_file()) {
+      const std::string name = entry.path().filename().string();
+      files[name] = Read(name);
+    }
+  return files;
+}
+
+int StoryTest::Run(std::string_view keys) {
+  machine_.reset();
+  backend_ = std::make_unique<StoryRecorder>(
+      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  const common::Program programs[] = {
+      {"Story.gam", "STORY", &story::Run},
+      {"Home.GAM", "HOME", nullptr},
+  };
+  return common::RunGame(*machine_, programs, "Story.gam");
+}
+
+std::string Enters(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "enter ";
+  return keys;
+}
+
+bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y) {
+  return testing_support::ShowsText(screen, text, x, y, 150);
+}
+
+}  // namespace story_test
