@@ -1,6 +1,6 @@
 // A new game as a player begins it: the game executable started as GAME in a copy of the
-// generated game folder, BEGIN GAME in slot 1, and the opening story that follows. The snapshots,
-// one a page of the story, are for people to look at.
+// generated game folder, BEGIN GAME in slot 1, the opening story that follows, the hero's castle
+// and the world. The snapshots, one a page of the story, are for people to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,17 +49,19 @@ class StoryPlay : public ::testing::Test {
   testing_support::TempGameFolder game;
 };
 
-TEST_F(StoryPlay, TheHerosNewGamePlaysTheOpeningIntoHisCastle) {
+TEST_F(StoryPlay, TheHerosNewGamePlaysTheOpeningIntoHisCastleAndOutIntoTheWorld) {
   game.Write("TownName.Dat", "\"Frostby\"\r\n");
-  const PlayedRun run = Play(NewGame("", "new-game-of-the-hero") + OpeningPages());
-  EXPECT_EQ(run.Programs(), (std::vector<std::string>{"GAME", "Story.gam", "Home.GAM"})) << run.err;
-  // The story reads the slot and never writes it; it leaves the castle's request for the next
-  // program.
-  EXPECT_EQ(game.ReadBack("Game1.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  // After the last page the castle opens on its gate screen with the hero at the gate; a step
+  // down leads out of the castle.
+  const PlayedRun run = Play(NewGame("", "new-game-of-the-hero") + OpeningPages() +
+                             "snap:castle-gate down snap:world");
+  EXPECT_EQ(run.code, 3) << run.err;  // the keys end in the world, where the walk goes on
+  EXPECT_EQ(run.Programs(),
+            (std::vector<std::string>{"GAME", "Story.gam", "Home.GAM", "Zorv.GAM"}));
+  // The story left the castle's request; the slot is as the new game wrote it, so the world
+  // puts the party on the castle's place.
   EXPECT_EQ(game.ReadBack("TownName.Dat"), "\"Fasdar\",\"Daithen\"\r\n");
-  // The castle program is still to come: the run ends where it would begin.
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out, "Home.GAM is not built yet.\n");
+  EXPECT_EQ(game.ReadBack("Game1.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
 }
 
 TEST_F(StoryPlay, ANewGameLedByAnotherCharacterEndsWithoutTheStory) {
