@@ -32,6 +32,6 @@ struct Home : place::Place {
 };
 
 // The index of the place form's CANCEL entry: the walker opens the party menu until it is chosen.
-inline constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Home);
+inline constexpr int16_t kPartyMenuCancel = party::kPlaceMenuCancel;
 
 }  // namespace home

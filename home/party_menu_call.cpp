@@ -5,7 +5,7 @@
 namespace home {
 
 void OpenPartyMenu(place::Place& p) {
-  party::PartyMenu(p, party::PartyMenuForm::Home);
+  party::PartyMenu(p, party::PartyMenuForm::Home());
 }
 
 }  // namespace home

@@ -1,11 +1,16 @@
 #include "party/abilities_menu.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "battle/ability_table.h"
+#include "battle/effects.h"
 #include "common/character_table.h"
 #include "common/keys.h"
 #include "common/member_choosers.h"
 #include "common/menu.h"
+#include "common/numeric.h"
 #include "common/party_pictures.h"
 #include "common/save_slot_files.h"
 #include "common/text.h"
@@ -17,6 +22,19 @@ namespace {
 
 constexpr int16_t kCancel = 6;
 
+// Healing and revival: the support abilities whose effect lasts beyond a battle.
+bool WorksOutsideBattle(const battle::AbilityRecord& ability) {
+  if (ability.AbilityKind != "N") return false;
+  for (std::string_view battleOnly : {"Silence", "Boost", "Shield", "Quicken"})
+    if (ability.Name == battleOnly) return false;
+  return true;
+}
+
+void Refuse(common::Module& m, std::string_view message) {
+  common::DrawText(m, message, 100, 102, common::kMessageText);
+  m.machine.WaitKey();
+}
+
 void DrawAbilityEntries(common::Module& m) {
   for (int16_t i = 0; i < kCancel; ++i)
     common::DrawText(m, m.AbilityNames[i + 1], 100, static_cast<int16_t>(32 + 10 * i),
@@ -26,7 +44,7 @@ void DrawAbilityEntries(common::Module& m) {
 
 }  // namespace
 
-void AbilitiesMenu(common::Module& m, PartyMenuForm form) {
+void AbilitiesMenu(common::Module& m, const PartyMenuForm& form) {
   m.AbilityChoice = 0;
   // The highlighted ability stays from one use to the next; each use starts again with the
   // choice of the member who acts.
@@ -53,10 +71,31 @@ void AbilitiesMenu(common::Module& m, PartyMenuForm form) {
   }
 }
 
-void UseAbility(common::Module& m, PartyMenuForm /*form*/) {
-  // The effects of the abilities are the battle's, which is not built yet: nothing is used.
-  common::DrawText(m, "Abilities: not built yet", 100, 102, common::kMessageText);
-  m.machine.WaitKey();
+void UseAbility(common::Module& m, const PartyMenuForm& form) {
+  m.UsedName = m.ChosenAbility;
+  const std::optional<battle::AbilityRecord> found = battle::LookUpAbility(m, m.ChosenAbility);
+  common::LoadMember(m, m.Actor);
+  // A name the table does not hold is no ability: refused as one that does not work here.
+  if (found && m.LoadedMember.AP < found->ApCost) {
+    Refuse(m, "!!!NOT ENOUGH AP!!!");
+    return;
+  }
+  if (!found || !WorksOutsideBattle(*found)) {
+    Refuse(m, "!!!NOT USABLE!!!");
+    return;
+  }
+  if (found->Name == "Revive") m.ReviveMode = 1;
+  common::ChooseTarget(m);
+  if (m.CancelFlag == 1) {
+    m.CancelFlag = 0;
+    return;
+  }
+  battle::ApplyAbility(m, form.Battle());
+  // The effect leaves the target loaded; the actor pays.
+  common::LoadMember(m, m.Actor);
+  m.LoadedMember.AP = common::Wrap16(int32_t{m.LoadedMember.AP} - found->ApCost);
+  if (form.PrintsAp()) m.machine.Screen().PrintNumber(1, 1, m.LoadedMember.AP, 14);
+  common::SaveMember(m, m.Actor);
 }
 
 }  // namespace party

@@ -8,9 +8,9 @@
 namespace party {
 
 // Ends only through its Cancel entry, with AbilityChoice 6.
-void AbilitiesMenu(common::Module& m, PartyMenuForm form);
+void AbilitiesMenu(common::Module& m, const PartyMenuForm& form);
 // Uses the ability named by ChosenAbility of the member in Actor; everything but healing and
 // revival is refused with a message, as is an ability that costs more AP than the actor has.
-void UseAbility(common::Module& m, PartyMenuForm form);
+void UseAbility(common::Module& m, const PartyMenuForm& form);
 
 }  // namespace party

@@ -1,9 +1,13 @@
 #include "party/items_menu.h"
 
+#include <optional>
 #include <string>
 
+#include "battle/effects.h"
+#include "battle/item_table.h"
 #include "common/character_table.h"
 #include "common/keys.h"
+#include "common/member_choosers.h"
 #include "common/menu.h"
 #include "common/party_pictures.h"
 #include "common/save_slot_files.h"
@@ -35,7 +39,7 @@ void DrawItemEntries(common::Module& m) {
 
 }  // namespace
 
-void ItemsMenu(common::Module& m, PartyMenuForm form) {
+void ItemsMenu(common::Module& m, const PartyMenuForm& form) {
   m.MenuChoice = 0;
   for (;;) {
     common::TileMenuBackground(m);
@@ -67,9 +71,35 @@ void ItemsMenu(common::Module& m, PartyMenuForm form) {
   }
 }
 
-void UseItem(common::Module& m, PartyMenuForm /*form*/) {
-  // The effects of the items are the battle's, which is not built yet: nothing is used.
-  common::DrawText(m, "Using items: not built yet", 100, 162, common::kMessageText);
+void UseItem(common::Module& m, const PartyMenuForm& form) {
+  const std::optional<battle::FoundItem> found = battle::LookUpItem(m, m.ChosenItem);
+  // A name the table does not hold names no slot: nothing is counted or used.
+  if (!found) {
+    m.NothingDone = 1;
+    return;
+  }
+  int16_t& count = m.Items.Counts[found->slot];
+  if (count <= 0) {
+    m.NothingDone = 1;
+    return;
+  }
+  // What acts on the enemies is of no use here, and nothing is taken for it.
+  if (found->record.ItemKind != "N") {
+    common::SaveItems(m);
+    return;
+  }
+  if (m.ChosenItem == "Rev M") m.ReviveMode = 1;
+  common::ChooseTarget(m);
+  if (m.CancelFlag == 1) {
+    m.CancelFlag = 0;
+    return;
+  }
+  count = static_cast<int16_t>(count - 1);
+  // No status panel outside battle, also in the battle's form of the effect.
+  m.FieldUse = 1;
+  battle::ApplyItem(m, form.Battle());
+  m.FieldUse = 0;
+  common::SaveItems(m);
 }
 
 }  // namespace party

@@ -8,9 +8,9 @@
 namespace party {
 
 // Ends only through its Cancel entry, with MenuChoice 7 and NothingDone 1.
-void ItemsMenu(common::Module& m, PartyMenuForm form);
+void ItemsMenu(common::Module& m, const PartyMenuForm& form);
 // Uses the item named by ChosenItem on a member chosen on the right grid; one is taken from its
 // count and saved at once. A cancelled choice uses nothing.
-void UseItem(common::Module& m, PartyMenuForm form);
+void UseItem(common::Module& m, const PartyMenuForm& form);
 
 }  // namespace party

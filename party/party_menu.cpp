@@ -37,8 +37,8 @@ constexpr Entry kPlaceEntries[] = {
     {"CANCEL", 85, Action::Cancel},
 };
 
-std::span<const Entry> EntriesOf(PartyMenuForm form) {
-  if (form == PartyMenuForm::World) return kWorldEntries;
+std::span<const Entry> EntriesOf(const PartyMenuForm& form) {
+  if (form.OffersViewMap()) return kWorldEntries;
   return kPlaceEntries;
 }
 
@@ -57,7 +57,7 @@ void SaveParty(common::Module& m) {
 
 }  // namespace
 
-void PartyMenu(common::Module& m, PartyMenuForm form) {
+void PartyMenu(common::Module& m, const PartyMenuForm& form) {
   const std::span<const Entry> entries = EntriesOf(form);
   const auto count = static_cast<int16_t>(entries.size());
   common::DrawPartyMenuFrame(m);

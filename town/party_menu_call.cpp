@@ -5,7 +5,7 @@
 namespace town {
 
 void OpenPartyMenu(Town& t) {
-  party::PartyMenu(t, party::PartyMenuForm::Town);
+  party::PartyMenu(t, party::PartyMenuForm::Town());
 }
 
 }  // namespace town

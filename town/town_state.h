@@ -21,6 +21,6 @@ struct Town : place::Place {
 };
 
 // The index of the place form's CANCEL entry: the walker opens the party menu until it is chosen.
-inline constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Town);
+inline constexpr int16_t kPartyMenuCancel = party::kPlaceMenuCancel;
 
 }  // namespace town

@@ -5,7 +5,7 @@
 namespace world {
 
 void OpenPartyMenu(World& w) {
-  party::PartyMenu(w, party::PartyMenuForm::World);
+  party::PartyMenu(w, party::PartyMenuForm::World(w.Battle));
 }
 
 }  // namespace world

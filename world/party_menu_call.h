@@ -9,7 +9,7 @@
 namespace world {
 
 // MenuChoice of the world form's CANCEL entry: the walker opens the menu until it is chosen.
-constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::World);
+constexpr int16_t kPartyMenuCancel = party::kWorldMenuCancel;
 
 // Opens the party menu; MenuChoice holds the entry it was closed with.
 void OpenPartyMenu(World& w);

@@ -1,5 +1,7 @@
 #include "tests/party/party_fixture.h"
 
+#include <tuple>
+
 #include "common/character_table.h"
 #include "common/programs.h"
 #include "common/save_slot_files.h"
@@ -38,6 +40,32 @@ PartyTest::PartyTest() {
   Write("Cross.SPR", FigurePicture(kCrossColour, 12));
   Write("Cross.MSK", FigureMask(12));
   Write("title.SPR", TilePicture(kMenuTile));
+  // The tables: the abilities the members know and the game's items, as the data set has them.
+  common::RecordWriter abilities;
+  for (auto [name, cost, kind, effect] : {std::tuple{"Heal", 3, "N", "Heal"},
+                                          {"Cure", 6, "N", "Heal"},
+                                          {"Revive", 8, "N", "Revive"},
+                                          {"Boost", 2, "N", "Boost"},
+                                          {"Fire", 1, "I", "Fire"},
+                                          {"Silence", 20, "N", "Silence"}})
+    abilities.Str(name).Int(cost).Int(0).Str(kind).Str(effect).EndLine();
+  Write("Ability.sav", abilities.Text());
+  common::RecordWriter items;
+  for (std::string_view name : kItemNames) {
+    const bool onAMember = name != "Fre S" && name != "Eth S" && name != "Wnd S" && name != "Ltn S";
+    items.Str(name).Int(1).Str(onAMember ? "N" : "A").Str(name == "Herb" ? "Heal" : "Potion");
+    items.Int(15).EndLine();
+  }
+  Write("Equipmnt.sav", items.Text());
+  for (auto [stem, colour] : {std::pair{"Heal", kHealEffect},
+                              {"Revive", kReviveEffect},
+                              {"Potion", kOtherEffect},
+                              {"Boost", kOtherEffect},
+                              {"Fire", kOtherEffect},
+                              {"Silence", kOtherEffect}}) {
+    Write(std::string(stem) + ".SPR", FigurePicture(colour, 10));
+    Write(std::string(stem) + ".MSK", FigureMask(10));
+  }
   WriteParty({{1}});
   WriteItems({3, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }

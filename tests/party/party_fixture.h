@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "common/module.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
@@ -29,6 +30,8 @@ constexpr uint8_t LeftColour(int character) {
 constexpr uint8_t kCrossColour = 250;
 constexpr uint8_t kMenuTile = 7;  // "title.SPR", the menus' background
 constexpr uint8_t kOutlineColour = 150;
+// The effect pictures are named by the tables' records: each shows its own colour.
+constexpr uint8_t kHealEffect = 60, kReviveEffect = 61, kOtherEffect = 62;
 
 struct Member {
   int16_t character;
@@ -92,6 +95,7 @@ class PartyTest : public ::testing::Test {
   bool HasOutline(Corner at) const;
 
   testing_support::TempGameFolder folder;
+  battle::BattleState battle;  // the world's, for the battle's form of the effects
 
  private:
   testing_support::TempGameFolder snapshots_;  // the picture of the screen where a script ended

@@ -18,23 +18,25 @@ TEST_F(PartyMenuTest, EntriesWrapAtBothEndsAndOnlyUpAndDownMove) {
   struct Case {
     PartyMenuForm form;
     const char* keys;
+    int16_t cancel;
   };
   // Every script ends on CANCEL, where the menu returns.
   const Case cases[] = {
-      {PartyMenuForm::World, "up enter"},
-      {PartyMenuForm::World, "down down down down down enter"},
-      {PartyMenuForm::World, "down down down down down down up enter"},
-      {PartyMenuForm::World, "ext:104 enter"},  // 0 + "h" acts as Up
-      {PartyMenuForm::World, "left right text:q up enter"},
-      {PartyMenuForm::Town, "up enter"},
-      {PartyMenuForm::Dungeon, "down down down down enter"},
-      {PartyMenuForm::Home, "down down down down down up enter"},
+      {PartyMenuForm::World(battle), "up enter", 5},
+      {PartyMenuForm::World(battle), "down down down down down enter", 5},
+      {PartyMenuForm::World(battle), "down down down down down down up enter", 5},
+      {PartyMenuForm::World(battle), "ext:104 enter", 5},  // 0 + "h" acts as Up
+      {PartyMenuForm::World(battle), "left right text:q up enter", 5},
+      {PartyMenuForm::Town(), "up enter", 4},
+      {PartyMenuForm::Dungeon(battle), "down down down down enter", 4},
+      {PartyMenuForm::Home(), "down down down down down up enter", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     common::Module& m = Start(c.keys);
     party::PartyMenu(m, c.form);
-    EXPECT_EQ(m.MenuChoice, party::CancelEntry(c.form));
+    EXPECT_EQ(m.MenuChoice, c.cancel);
+    EXPECT_EQ(c.form.CancelEntry(), c.cancel);
     EXPECT_TRUE(Backend().ScriptUsedUp());
   }
 }
@@ -45,14 +47,14 @@ TEST_F(PartyMenuTest, TheWorldFormOffersTheMapAndThePlaceFormDoesNot) {
     std::vector<std::pair<const char*, int>> entries;
   };
   const Case cases[] = {
-      {PartyMenuForm::World,
+      {PartyMenuForm::World(battle),
        {{"STATUS", 41},
         {"ITEMS", 51},
         {"ABILITIES", 61},
         {"VIEW MAP", 71},
         {"SAVE&QUIT", 81},
         {"CANCEL", 91}}},
-      {PartyMenuForm::Town,
+      {PartyMenuForm::Town(),
        {{"STATUS", 45}, {"ITEMS", 55}, {"ABILITIES", 65}, {"SAVE&QUIT", 75}, {"CANCEL", 85}}},
   };
   for (const Case& c : cases) {
@@ -72,14 +74,15 @@ TEST_F(PartyMenuTest, TheWorldFormOffersTheMapAndThePlaceFormDoesNot) {
 
 // A place program at its menu: the slot read, the walker moved on from where the SlotFile has it,
 // and the menu opened.
-template <PartyMenuForm Form>
+template <bool World>
 void MenuAfterAStep(platform::Machine& machine) {
   common::Module m(machine, "ZORV");
+  battle::BattleState battle;
   common::LoadCharacterTable(m);
   common::LoadItems(m);
   common::LoadGame(m);
   m.WorldPosition = {22, 14, 130, 40};
-  party::PartyMenu(m, Form);
+  party::PartyMenu(m, World ? PartyMenuForm::World(battle) : PartyMenuForm::Town());
 }
 
 // The rewrites of SAVE&QUIT and VIEW MAP: the leader with the slot and the items, then the slot
@@ -92,7 +95,7 @@ TEST_F(PartyMenuTest, SaveAndQuitSavesThePartyAndEndsTheGameOnAnEmptyTextScreen)
   WriteParty({{1, 40}, {2, 0}});
   const std::string leader = Read(MemberFile(1)), second = Read(MemberFile(2));
   fixture::RewriteLog rewrites(folder.Path());
-  EXPECT_EQ(RunAsProgram(&MenuAfterAStep<PartyMenuForm::Town>, "up up enter"), 0);
+  EXPECT_EQ(RunAsProgram(&MenuAfterAStep<false>, "up up enter"), 0);
   EXPECT_EQ(rewrites.Take(), kPartySaved);
   EXPECT_EQ(Read("Game1.SAV"), "1,2,0,0,0,0\r\n22,14,130,40\r\n");
   EXPECT_EQ(Read(MemberFile(1)), leader);
@@ -106,7 +109,7 @@ TEST_F(PartyMenuTest, ViewMapSavesThePartyAndStartsTheMapViewer) {
   WriteParty({{1, 40}, {2, 0}});
   fixture::RewriteLog rewrites(folder.Path());
   // Map.GAM is not built in this run, so the run ends there.
-  EXPECT_EQ(RunAsProgram(&MenuAfterAStep<PartyMenuForm::World>, "down down down enter"), 1);
+  EXPECT_EQ(RunAsProgram(&MenuAfterAStep<true>, "down down down enter"), 1);
   EXPECT_EQ(rewrites.Take(), kPartySaved);
   EXPECT_EQ(Read("Game1.SAV"), "1,2,0,0,0,0\r\n22,14,130,40\r\n");
   EXPECT_EQ(Backend().ProgramsStarted(), (std::vector<std::string>{"Zorv.GAM", "Map.GAM"}));

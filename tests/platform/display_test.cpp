@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/font.h"
 #include "tests/support/error_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -266,19 +266,6 @@ TEST(Display, WholeScreenLoadCopiesFromTheFirstPixelOn) {
   EXPECT_EQ(d.Point(10, 0), 9);
 }
 
-// Whether the text stands in the character cells from (row, column) on as the display's own
-// output draws it: every pixel of each 8 x 8 cell in the colour where the font sets it, else black.
-bool ShowsCharacters(const Display& d, std::string_view text, int row, int column, int colour) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto glyph = platform::Glyph(static_cast<unsigned char>(text[i]));
-    const int left = 8 * (column - 1 + static_cast<int>(i)), top = 8 * (row - 1);
-    for (int j = 0; j < 8; ++j)
-      for (int k = 0; k < 8; ++k)
-        if (d.Point(left + k, top + j) != (glyph[j] >> (7 - k) & 1 ? colour : 0)) return false;
-  }
-  return true;
-}
-
 TEST(Display, NumbersPrintInTheFontsCellsWithTheSystemsBlanks) {
   struct Case {
     int32_t value;
@@ -290,7 +277,7 @@ TEST(Display, NumbersPrintInTheFontsCellsWithTheSystemsBlanks) {
     Display d;
     d.Clear(99);
     d.PrintNumber(1, 1, c.value, 14);
-    EXPECT_TRUE(ShowsCharacters(d, c.text, 1, 1, 14));
+    EXPECT_TRUE(testing_support::ShowsCharacters(d, c.text, 1, 1, 14));
     // Nothing beyond the cells written: the rest of row 1 and the row below keep their colour.
     const int end = 8 * static_cast<int>(std::string_view(c.text).size());
     EXPECT_EQ(d.Point(end, 0), 99);
@@ -298,7 +285,7 @@ TEST(Display, NumbersPrintInTheFontsCellsWithTheSystemsBlanks) {
   }
   Display d;
   d.PrintNumber(3, 5, 7, 14 + 256);
-  EXPECT_TRUE(ShowsCharacters(d, " 7 ", 3, 5, 14));
+  EXPECT_TRUE(testing_support::ShowsCharacters(d, " 7 ", 3, 5, 14));
 }
 
 }  // namespace

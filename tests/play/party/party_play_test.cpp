@@ -57,23 +57,30 @@ class PartyPlay : public testing::Test {
   testing_support::TempGameFolder folder;
 };
 
-// In the menu, a key that moves nothing ("left") comes first, so that the entries are drawn when
+// In the menus, a key that moves nothing ("left") comes first, so that the entries are drawn when
 // the snapshot is taken.
-TEST_F(PartyPlay, StatusOfAMemberThenSaveAndQuitAndTheNextGameContinuesFromThoseFiles) {
-  const Outcome quit = Play("Zorv.GAM",
-                            "snap:world space left snap:party_menu enter snap:choose_member right "
-                            "enter snap:status_of_brannoc text:x left snap:menu_again down down "
-                            "down down snap:save_and_quit enter");
+TEST_F(PartyPlay, AnHerbHealsBrannocThenSaveAndQuitAndTheNextGameContinuesFromThoseFiles) {
+  const Outcome quit = Play(
+      "Zorv.GAM",
+      "snap:world space left snap:party_menu enter snap:choose_member right enter "
+      "snap:status_of_brannoc text:x down enter left snap:items_menu enter right snap:herb_target "
+      "enter snap:herb_used text:x up enter left snap:menu_again down down down down "
+      "snap:save_and_quit enter");
   ASSERT_EQ(quit.code, 0) << quit.err;
   EXPECT_EQ(quit.Programs(), std::vector<std::string>{"Zorv.GAM"});
   EXPECT_EQ(quit.out, "");  // the text screen is empty when the game has ended
   const auto saved = SlotFiles();
   EXPECT_EQ(saved.at("Game1.sav"), "1,2,3,0,0,0\r\n21,13,100,40\r\n");
+  // 12 + 30 HP, no more than the 25 of the maximum; one herb of three taken.
   EXPECT_EQ(saved.at("Elk1.SAV"),
-            "12,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
+            "25,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
+  EXPECT_NE(saved.at("Item1.SAV").find("\r\n2,0,0,2,0,0,0,0,0,0,0,0,0\r\n"), std::string::npos)
+      << saved.at("Item1.SAV");
 
   // CONTINUE, slot 1: the world starts where the party was saved, with the files as they were.
-  const Outcome next = Play("GAME", "enter enter down enter enter snap:continued");
+  const Outcome next = Play("GAME",
+                            "enter enter down enter enter snap:continued space right "
+                            "snap:continued_menu enter right enter snap:brannoc_healed");
   EXPECT_EQ(next.code, 3) << next.err;
   EXPECT_EQ(next.Programs(), (std::vector<std::string>{"GAME", "Zorv.GAM"}));
   EXPECT_EQ(SlotFiles(), saved);
