@@ -1,6 +1,6 @@
-// The real game executable started as "Zorv.GAM", headless, in a copy of the generated game
-// folder whose slot 1 holds a party of three at the gate of the hero's castle: the hero, a hurt
-// Brannoc and a fallen Ysolde. The space bar opens the party menu over the world.
+// The real game executable started as "Zorv.GAM" (or "Home.GAM"), headless, in a copy of the
+// generated game folder whose slot 1 holds a party of three at the gate of the hero's castle: the
+// hero, a hurt Brannoc and a fallen Ysolde. The space bar opens the party menu over the world.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,6 +94,21 @@ TEST_F(PartyPlay, ViewMapShowsTheWorldMapAndExitMapComesBackToTheSamePlace) {
   EXPECT_EQ(run.code, 3) << run.err;  // the walker waits for a key after the script
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Map.GAM", "Zorv.GAM"}));
   EXPECT_EQ(folder.ReadBack("Game1.sav"), "1,2,3,0,0,0\r\n21,13,100,40\r\n");
+}
+
+TEST_F(PartyPlay, InTheHomeCastleBrannocCuresHimselfAndHisNewApIsPrintedInTheCorner) {
+  folder.Write("TownName.Dat", "\"Fasdar\",\"Daithen\"\r\n");
+  // ABILITIES, Brannoc acts, Cure (his third), on himself; the figures of his AP stay in the
+  // top-left corner over the next choice of a member.
+  const Outcome run =
+      Play("Home.GAM",
+           "space left snap:castle_menu down down enter right enter down down snap:cure enter "
+           "right enter snap:ap_printed");
+  EXPECT_EQ(run.code, 3) << run.err;
+  EXPECT_EQ(run.Programs(), std::vector<std::string>{"Home.GAM"});
+  // 12 + 50 HP, no more than 25; 15 - 6 AP.
+  EXPECT_EQ(folder.ReadBack("Elk1.SAV"),
+            "25,25,9,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
 }
 
 }  // namespace
