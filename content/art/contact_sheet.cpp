@@ -1,151 +1,33 @@
 #include "content/art/contact_sheet.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "content/art/pixel_font.h"
+#include "content/art/png_sheet.h"
+#include "content/art/world_view.h"
 
 namespace content::art {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-struct Folder {
-  std::map<std::string, fs::path> byLowerName;
-
-  explicit Folder(const fs::path& dir) {
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.is_regular_file())
-        byLowerName[Lower(entry.path().filename().string())] = entry.path();
-  }
-  std::optional<Bytes> Read(const std::string& name) const {
-    auto found = byLowerName.find(Lower(name));
-    if (found == byLowerName.end()) return std::nullopt;
-    std::ifstream in(found->second, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::string Spelling(const std::string& lower) const {
-    return byLowerName.at(lower).filename().string();
-  }
-};
-
-struct Block {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
-
-// A picture file's sprite block, or nothing when the file is not one.
-std::optional<Block> DecodeBlock(const Bytes& file) {
-  if (file.size() < 11) return std::nullopt;
-  size_t length = file[5] | (file[6] << 8);
-  if (file.size() < 7 + length || length < 4) return std::nullopt;
-  Block b;
-  b.width = (file[7] | (file[8] << 8)) / 8;
-  b.height = file[9] | (file[10] << 8);
-  if (b.width <= 0 || b.height <= 0 || 4 + static_cast<size_t>(b.width * b.height) > length)
-    return std::nullopt;
-  b.pixels.assign(file.begin() + 11, file.begin() + 11 + b.width * b.height);
-  return b;
-}
-
-struct Rgb8 {
-  uint8_t r, g, b;
-};
-using Palette8 = std::vector<Rgb8>;
-
-Palette8 DecodePalette(const Bytes& bytes, size_t at) {
-  Palette8 p(256, Rgb8{0, 0, 0});
-  for (int i = 0; i < 256 && at + 3 * i + 2 < bytes.size(); ++i)
-    p[i] = {static_cast<uint8_t>(bytes[at + 3 * i] * 255 / 63),
-            static_cast<uint8_t>(bytes[at + 3 * i + 1] * 255 / 63),
-            static_cast<uint8_t>(bytes[at + 3 * i + 2] * 255 / 63)};
-  return p;
-}
-
-class Sheet {
- public:
-  Sheet(int width, int height)
-      : width_(width), height_(height), rgb_(width * height, {24, 24, 28}) {}
-  void Put(int x, int y, Rgb8 c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) rgb_[y * width_ + x] = c;
-  }
-  void Label(int x, int y, const std::string& text, Rgb8 c) {
-    Canvas marks(TextWidth(text, 1) + 1, kGlyphHeight);
-    DrawPixelText(marks, 0, 0, text, 1, 1);
-    for (int yy = 0; yy < marks.Height(); ++yy)
-      for (int xx = 0; xx < marks.Width(); ++xx)
-        if (marks.Opaque(xx, yy)) Put(x + xx, y + yy, c);
-  }
-  void WritePng(const fs::path& path) const {
-    FILE* out = std::fopen(path.string().c_str(), "wb");
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-      png_destroy_write_struct(&png, &info);
-      std::fclose(out);
-      throw std::runtime_error("cannot encode " + path.string());
-    }
-    png_init_io(png, out);
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y)
-      png_write_row(png, reinterpret_cast<png_const_bytep>(&rgb_[y * width_]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
-  }
-
- private:
-  int width_, height_;
-  std::vector<Rgb8> rgb_;
-};
+using Bytes = FileBytes;
 
 constexpr int kFullWidth = 1640;
 constexpr int kSectionWidth = 990;
 constexpr int kCell = 82;  // a 2x picture (62) with room for its name
 constexpr int kCellHigh = 76;
 
-std::vector<std::string> TileListNames(const Folder& folder, const std::string& list) {
-  std::vector<std::string> names;
-  std::optional<Bytes> text = folder.Read(list);
-  if (!text) return names;
-  std::istringstream in(std::string(text->begin(), text->end()));
-  std::string line;
-  while (std::getline(in, line)) {
-    line.erase(std::remove_if(line.begin(), line.end(),
-                              [](char c) { return c == '"' || c == '\r' || c == ' '; }),
-               line.end());
-    if (!line.empty()) names.push_back(line);
-  }
-  return names;
-}
-
 }  // namespace
 
 int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::string& section) {
   auto wanted = [&](const char* part) { return section.empty() || section == part; };
-  Folder folder(gameDir);
+  PictureFolder folder(gameDir);
   std::optional<Bytes> gameBytes = folder.Read("Game.Pal");
   if (!gameBytes) throw std::runtime_error("no Game.Pal in " + gameDir.string());
   Palette8 game = DecodePalette(*gameBytes, 0);
@@ -164,7 +46,7 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
   std::vector<std::string> ordered;
   for (const std::string& list : {std::string("TypeO.Grd"), std::string("TypeD.Grd")})
     for (const std::string& name : TileListNames(folder, list))
-      if (placed.insert(Lower(name)).second) ordered.push_back(Lower(name));
+      if (placed.insert(LowerName(name)).second) ordered.push_back(LowerName(name));
   for (const auto& [lower, path] : folder.byLowerName)
     if (placed.insert(lower).second) ordered.push_back(lower);
   for (const std::string& lower : ordered) {
@@ -212,33 +94,11 @@ int WriteContactSheet(const fs::path& gameDir, const fs::path& png, const std::s
   y += screensHigh;
 
   // The start of a new game and its neighbours, drawn through the world's tile list.
-  std::vector<std::string> worldTiles = TileListNames(folder, "TypeO.Grd");
-  if (wanted("world"))
+  if (wanted("world")) {
     sheet.Label(6, y, "WORLD ROUND THE START (SECTORS 6-8, 20-22, 34-36)", heading);
-  y += wanted("world") ? 14 : 0;
-  if (!wanted("world")) worldTiles.clear();
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      int sector = 6 + row * 14 + col;
-      char name[16];
-      std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
-      std::optional<Bytes> map = folder.Read(name);
-      if (!map) continue;
-      std::string text(map->begin(), map->end());
-      std::replace(text.begin(), text.end(), ',', ' ');
-      std::istringstream codes(text);
-      for (int cell = 0; cell < 60; ++cell) {
-        int code = 0;
-        if (!(codes >> code) || code < 1 || code > static_cast<int>(worldTiles.size())) continue;
-        std::optional<Bytes> tileFile = folder.Read(worldTiles[code - 1]);
-        std::optional<Block> tile = tileFile ? DecodeBlock(*tileFile) : std::nullopt;
-        if (!tile) continue;
-        int ox = 6 + col * 300 + (cell % 10) * 30, oy = y + row * 180 + (cell / 10) * 30;
-        for (int py = 0; py < tile->height; ++py)
-          for (int px = 0; px < tile->width; ++px)
-            sheet.Put(ox + px, oy + py, game[tile->pixels[py * tile->width + px]]);
-      }
-    }
+    y += 14;
+    DrawSectors(sheet, folder, game, SectorBlock{6, 3, 3}, 6, y);
+  }
   y += worldHigh;
 
   auto grid = [&](const std::vector<std::string>& names, bool masked, const char* title) {

@@ -175,6 +175,9 @@ GamePalette BuildGamePalette() {
   a.bone = Three(b, 5, {26, 24, 18}, {46, 44, 36}, {62, 62, 56});
   a.teal = Three(b, 5, {2, 14, 14}, {10, 36, 34}, {36, 60, 56});
   a.dark = Three(b, 5, {4, 4, 6}, {10, 10, 14}, {22, 22, 28});
+  // Dry grass and straw: the olive between the meadow's green and the sand, for the dirt and the
+  // winter grass under the snow.
+  a.straw = Three(b, 5, {20, 18, 6}, {36, 33, 13}, {52, 48, 26});
   return p;
 }
 

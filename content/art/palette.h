@@ -67,7 +67,7 @@ class Ramp {
 struct ArtRamps {
   uint8_t ink = 0;  // the outline of figures
   Ramp grass, leaf, sand, snow, water, stone, wood, skin, red, blue, purple, gold, steel, rock,
-      roof, fire, ice, lime, leather, night, pink, bone, teal, dark;
+      roof, fire, ice, lime, leather, night, pink, bone, teal, dark, straw;
 };
 
 struct GamePalette {

@@ -1,5 +1,7 @@
 #include "content/art/place_tiles.h"
 
+#include <algorithm>
+
 #include "content/art/buildings.h"
 #include "content/art/noise.h"
 #include "content/art/paint.h"
@@ -20,15 +22,21 @@ const Ramp& RoofFor(const ArtRamps& a, Ground g) {
   return g == Ground::Snow ? a.blue : (g == Ground::Desert ? a.sand : a.roof);
 }
 
-// A dirt path from the bottom edge up to the entrance.
+}  // namespace
+
+// The road from the cell below runs up to the gate: the road's own ground, as wide as the road
+// tile where it comes in at the bottom edge and narrowing to the gate.
 void Path(Canvas& c, const ArtRamps& a, Ground g, int x0, int x1, int top) {
-  const Ramp& ramp = g == Ground::Snow ? a.snow : a.sand;
-  for (int y = top; y < 31; ++y)
-    for (int x = x0; x <= x1; ++x)
-      c.Set(x, y, ramp.At((g == Ground::Snow ? 0.45f : 0.4f) + 0.2f * Random01(x, y, 5)));
+  const Canvas road = GroundTile(a, RoadOf(g));
+  for (int y = top; y < kTileSize; ++y) {
+    const float t = static_cast<float>(y - top) / std::max(1, kTileStep - top);
+    const float left = x0 + (4 - x0) * t * t, right = x1 + (26 - x1) * t * t;
+    for (int x = static_cast<int>(left); x <= static_cast<int>(right + 0.5f); ++x)
+      c.Set(x, y, road.At(x, y));
+  }
 }
 
-}  // namespace
+namespace {}  // namespace
 
 Canvas TownTile(const ArtRamps& a, Ground g) {
   Canvas c = GroundTile(a, g);
@@ -59,6 +67,7 @@ Canvas VillageTile(const ArtRamps& a, Ground g) {
 
 Canvas HamletTile(const ArtRamps& a, Ground g) {
   Canvas c = GroundTile(a, g);
+  Path(c, a, g, 13, 17, 22);
   HouseLook look{&WallFor(a, g), &RoofFor(a, g), Snowy(g), g == Ground::Desert};
   DrawHouse(c, a, 4, 12, 13, 21, look);
   DrawDoor(c, a, 7, 9, 17, 21);
@@ -66,9 +75,9 @@ Canvas HamletTile(const ArtRamps& a, Ground g) {
   DrawWindow(c, a, 20, 20, true);
   // The well.
   Canvas well(31, 31);
-  ShadeEllipse(well, 15, 26, 3.5f, 2, a.stone, 0.2f, 0.8f);
-  well.Set(15, 26, a.water[2]);
-  well.Set(14, 26, a.water[3]);
+  ShadeEllipse(well, 7, 26, 3.5f, 2, a.stone, 0.2f, 0.8f);
+  well.Set(7, 26, a.water[2]);
+  well.Set(6, 26, a.water[3]);
   well.Outline(a.ink);
   c.Blit(well, 0, 0);
   return c;
@@ -119,116 +128,32 @@ Canvas ZorvCastleTile(const ArtRamps& a) {
 
 Canvas HarbourTile(const ArtRamps& a, Ground g) {
   Canvas c = GroundTile(a, g);
-  // A basin of water in the lower half with a quay round it and a pier into it.
-  Shore quay{true, true, false, true, false, false, false, false};
-  Canvas basin = WaterTile(a, quay);
-  for (int y = 15; y < 31; ++y)
-    for (int x = 0; x < 31; ++x) c.Set(x, y, basin.At(x, y - 15));
-  c.FillRect(0, 14, 30, 15, a.stone[4]);
-  c.FillRect(0, 16, 30, 16, a.stone[2]);
-  ShadeRect(c, 13, 14, 17, 30, a.wood, 0.3f, 0.8f);
-  for (int y = 17; y < 31; y += 3) c.Line(13, y, 17, y, a.wood[1]);
-  c.FillRect(12, 29, 12, 30, a.wood[0]);
-  c.FillRect(18, 29, 18, 30, a.wood[0]);
-  HouseLook shed{&a.wood, &a.roof, Snowy(g), false};
-  DrawHouse(c, a, 3, 9, 8, 13, shed);
-  // Bollards and a coil of rope.
-  c.FillRect(23, 11, 24, 13, a.dark[3]);
-  c.FillRect(27, 11, 28, 13, a.dark[3]);
-  c.Set(20, 12, a.leather[4]);
-  c.Set(21, 12, a.leather[3]);
-  c.Set(20, 13, a.leather[3]);
-  return c;
-}
-
-Canvas DungeonTile(const ArtRamps& a, Ground g) {
-  Canvas c = GroundTile(a, g);
-  Canvas frame(31, 31);
-  ShadeRect(frame, 6, 8, 24, 26, a.stone, 0.3f, 0.9f);
-  frame.Outline(a.ink);
-  c.Blit(frame, 0, 0);
-  // Steps going down into the dark.
-  for (int step = 0; step < 5; ++step) {
-    int y = 11 + step * 3;
-    c.FillRect(9, y, 21, y + 2, a.stone.At(0.6f - step * 0.13f));
-    c.Line(9, y, 21, y, a.stone.At(0.75f - step * 0.13f));
-  }
-  c.FillRect(9, 25, 21, 25, a.ink);
-  return c;
-}
-
-Canvas CaveTile(const ArtRamps& a, Ground g) {
-  Canvas c = GroundTile(a, g);
-  const Ramp& rock = g == Ground::Snow ? a.stone : a.rock;
-  Canvas hill(31, 31);
-  ShadeEllipse(hill, 15, 18, 14, 12, rock, 0.15f, 0.9f);
-  ShadeEllipse(hill, 9, 12, 6, 5, rock, 0.25f, 0.95f);
-  for (int y = 0; y < 31; ++y)
-    for (int x = 0; x < 31; ++x)
-      if (y > 27) hill.Set(x, y, kClear);
-  if (g == Ground::Snow) {
-    for (int x = 2; x < 29; ++x)
-      for (int y = 0; y < 31; ++y)
-        if (hill.Opaque(x, y)) {
-          for (int k = 0; k < 3; ++k) hill.Set(x, y + k, a.snow[7 - k]);
-          break;
-        }
-  }
-  hill.Outline(a.ink);
-  c.Blit(hill, 0, 0);
-  // The dark mouth.
-  c.FillEllipse(16, 22, 6, 6, a.ink);
-  c.FillRect(10, 22, 22, 27, a.ink);
-  c.FillEllipse(16, 23, 4.5f, 4.5f, 0);
-  c.FillRect(12, 23, 20, 27, 0);
-  return c;
-}
-
-Canvas RuinsTile(const ArtRamps& a, Ground g) {
-  Canvas c = GroundTile(a, g);
-  const Ramp& stone = g == Ground::Desert ? a.sand : a.stone;
-  Canvas ruin(31, 31);
-  auto column = [&](int x, int top) {
-    ShadeRect(ruin, x, top, x + 3, 25, stone, 0.25f, 0.95f);
-    ShadeRect(ruin, x - 1, 25, x + 4, 26, stone, 0.2f, 0.7f);
-    // A broken top.
-    ruin.Set(x + 3, top, kClear);
-    ruin.Set(x + 2, top, kClear);
-  };
-  column(4, 9);
-  column(13, 5);
-  column(22, 13);
-  ShadeRect(ruin, 4, 7, 17, 8, stone, 0.3f, 0.9f);
-  ShadeRect(ruin, 19, 24, 27, 26, stone, 0.2f, 0.6f);
-  ruin.Outline(a.ink);
-  c.Blit(ruin, 0, 0);
-  c.Set(14, 15, stone[1]);
-  c.Set(15, 16, stone[1]);
-  return c;
-}
-
-Canvas TowerTile(const ArtRamps& a, Ground g) {
-  Canvas c = GroundTile(a, g);
-  const Ramp& wall = g == Ground::Desert ? a.sand : (g == Ground::Snow ? a.steel : a.stone);
-  DrawTower(c, a, 15, 5, 6, 28, wall, &a.purple);
-  DrawDoor(c, a, 13, 17, 23, 28);
-  DrawWindow(c, a, 14, 10, true);
-  DrawWindow(c, a, 14, 16, false);
-  return c;
-}
-
-Canvas DarkCastleTile(const ArtRamps& a) {
-  Canvas c(31, 31);
-  // Scorched ground.
-  FillGround(c, a.rock, 71, 0.05f, 0.35f);
-  DrawWall(c, a, 3, 27, 18, 27, a.dark, true);
-  DrawTower(c, a, 15, 5, 6, 18, a.dark, &a.red);
-  DrawTower(c, a, 5, 2, 10, 27, a.dark, &a.red);
-  DrawTower(c, a, 25, 2, 10, 27, a.dark, &a.red);
-  DrawWindow(c, a, 14, 10, true);
-  c.Set(15, 11, a.red[6]);
-  c.Set(4, 14, a.fire[5]);
-  c.Set(25, 14, a.fire[5]);
+  // A stone quay round a small dock, all on the land: the sea may lie on any side of the tile,
+  // so the dock's water keeps clear of its edges.
+  const Ramp& quay = g == Ground::Desert ? a.sand : a.stone;
+  Canvas dock(kTileSize, kTileSize);
+  ShadeRect(dock, 11, 13, 28, 28, quay, 0.35f, 0.85f);
+  dock.Outline(a.ink);
+  c.Blit(dock, 0, 0);
+  for (int y = 16; y <= 26; ++y)
+    for (int x = 14; x <= 26; ++x)
+      c.Set(x, y,
+            a.water.At(0.3f + 0.3f * TileNoise(static_cast<float>(x), static_cast<float>(y), 64)));
+  c.Line(14, 16, 26, 16, a.water[1]);  // the quay's shadow on the water
+  // A boat moored in the dock: hull, mast and a furled sail.
+  Canvas boat(kTileSize, kTileSize);
+  ShadePolygon(boat, {{15, 21}, {25, 21}, {23, 25}, {17, 25}}, a.wood, 0.2f, 0.8f);
+  ShadeRect(boat, 20, 10, 20, 21, a.wood, 0.1f, 0.4f);
+  ShadeRect(boat, 17, 12, 19, 18, a.bone, 0.4f, 0.95f);
+  boat.Outline(a.ink);
+  c.Blit(boat, 0, 0);
+  // The harbour master's shed, a bollard and a coil of rope on the quay.
+  HouseLook shed{&a.wood, &a.roof, Snowy(g), g == Ground::Desert};
+  DrawHouse(c, a, 2, 9, 12, 20, shed);
+  DrawDoor(c, a, 4, 6, 16, 20);
+  c.FillRect(12, 27, 13, 28, a.dark[3]);
+  c.Set(27, 27, a.leather[4]);
+  c.Set(26, 27, a.leather[3]);
   return c;
 }
 

@@ -1,29 +1,20 @@
-// Ground, water, trees and mountains: the tiles the world, the towns and the castles share.
+// What stands on the world's grounds: woods, firs, cacti and mountains, each drawn on the ground
+// it stands on in the maps (grass, snow, sand; the mountains on grass or snow).
 #pragma once
 
 #include "content/art/canvas.h"
+#include "content/art/ground_tiles.h"
 #include "content/art/palette.h"
 
 namespace content::art {
 
-inline constexpr int kTileSize = 31;
-
-enum class Ground { Grass, Desert, Snow, Paving, Floor };
-
-Canvas GroundTile(const ArtRamps& a, Ground ground);
-Canvas TreeTile(const ArtRamps& a);
-Canvas SnowTreeTile(const ArtRamps& a);
-Canvas CactusTile(const ArtRamps& a);
+Canvas TreeTile(const ArtRamps& a);      // three broad-leaved trees on grass
+Canvas SnowTreeTile(const ArtRamps& a);  // firs under snow on snow
+Canvas CactusTile(const ArtRamps& a);    // a saguaro and a barrel cactus on sand
+// Three peaks of different heights on the grass, or snow-capped on the snow; their feet reach
+// the sides of the tile, so that a range runs on from one tile into the next.
 Canvas MountainTile(const ArtRamps& a, bool snowy);
-
-// A water cell and the land beside it: the sides (north, east, south, west) and the diagonals
-// (north-east, south-east, south-west, north-west) where the neighbouring cell is land. A beach
-// runs along every land side and round every land corner, the same width everywhere, so that the
-// shore continues from one water tile into the next.
-struct Shore {
-  bool n = false, e = false, s = false, w = false;
-  bool ne = false, se = false, sw = false, nw = false;
-};
-Canvas WaterTile(const ArtRamps& a, const Shore& shore);
+// The peaks of a mountain tile in the given rock over what c shows, snow-capped when snowy.
+void DrawPeaks(Canvas& c, const ArtRamps& a, const Ramp& rock, bool snowy);
 
 }  // namespace content::art

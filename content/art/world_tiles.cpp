@@ -2,7 +2,8 @@
 
 #include "content/art/place_tiles.h"
 #include "content/art/terrain_tiles.h"
-#include "content/art/track_tiles.h"
+#include "content/art/water_tiles.h"
+#include "content/tables/world_tile_looks.h"
 
 namespace content::art {
 
@@ -25,106 +26,26 @@ const std::vector<std::string>& WorldTileNames() {
   return kNames;
 }
 
-namespace {
-
-// The land beside each water code of the world maps (codes 12..34, in order).
-Shore ShoreOf(int code) {
-  Shore s;
-  switch (code) {
-    case 12:
-      s.n = true;
-      break;  // shore, land to the north
-    case 13:
-      s.e = true;
-      break;
-    case 14:
-      s.s = true;
-      break;
-    case 15:
-      s.w = true;
-      break;
-    case 16:
-      s.n = s.e = true;
-      break;  // land north and east
-    case 17:
-      s.s = s.e = true;
-      break;
-    case 18:
-      s.s = s.w = true;
-      break;
-    case 19:
-      s.n = s.w = true;
-      break;
-    case 20:
-      break;  // inland water with no land near
-    case 21:
-      s.e = s.w = true;
-      break;  // a channel running north-south
-    case 22:
-      s.n = s.s = true;
-      break;  // a channel running east-west
-    case 23:
-      s.n = s.e = s.s = s.w = true;
-      break;  // a pond
-    case 24:
-      s.n = true;
-      s.se = s.sw = true;
-      break;
-    case 25:
-      s.s = true;
-      s.ne = s.nw = true;
-      break;
-    case 26:
-      s.e = true;
-      s.nw = s.sw = true;
-      break;
-    case 27:
-      s.n = s.e = s.w = true;
-      break;  // bays: land on three sides
-    case 28:
-      s.n = s.e = s.s = true;
-      break;
-    case 29:
-      s.e = s.s = s.w = true;
-      break;
-    case 30:
-      s.n = s.s = s.w = true;
-      break;
-    case 31:
-      s.ne = true;
-      break;  // land only on a diagonal
-    case 32:
-      s.se = true;
-      break;
-    case 33:
-      s.sw = true;
-      break;
-    case 34:
-      s.nw = true;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
-
-}  // namespace
-
 void AddWorldTiles(ArtSet& art, const ArtRamps& a) {
   const std::vector<std::string>& names = WorldTileNames();
   auto put = [&](int code, const Canvas& c) { art.Tile(names[code - 1], c); };
   put(1, GroundTile(a, Ground::Grass));
   put(2, GroundTile(a, Ground::Desert));
   put(3, GroundTile(a, Ground::Snow));
-  put(4, WaterTile(a, Shore{}));
+  put(4, WaterTile(a, 0, Bank::Sand));
   put(5, TreeTile(a));
   put(6, SnowTreeTile(a));
-  put(7, GrassDesertTile(a));
+  put(7, GroundTile(a, Ground::Dirt));
   put(8, CactusTile(a));
-  put(9, GrassSnowTile(a));
+  put(9, GroundTile(a, Ground::SnowGrass));
   put(10, MountainTile(a, true));
   put(11, MountainTile(a, false));
-  for (int code = 12; code <= 34; ++code) put(code, WaterTile(a, ShoreOf(code)));
+  // The shores, each facing the land its code stands for, in the bank its code names.
+  for (int16_t code = 12; code <= 34; ++code) {
+    const tiles::WorldTileLook look = tiles::LookOf(code);
+    put(code,
+        WaterTile(a, look.land, look.ground == tiles::Ground::Snow ? Bank::Snow : Bank::Sand));
+  }
   const Ground grounds[3] = {Ground::Grass, Ground::Snow, Ground::Desert};
   for (int g = 0; g < 3; ++g) {
     put(35 + 3 * g, TownTile(a, grounds[g]));

@@ -1,5 +1,5 @@
-// The last steps of the world: facing sector edges made to agree, the shore tiles chosen, and
-// the layers turned into TileCodes.
+// The last steps of the world: facing sector edges made to agree, the grounds and the waters
+// settled, the forests planted and the layers turned into TileCodes.
 #include "content/tables/tile_codes.h"
 #include "content/tables/world_build.h"
 
@@ -24,6 +24,7 @@ CellCodes World::Sector(int sector) const {
 World BuildWorld() {
   World w;
   auto t = world_build::MakeTerrain();
+  world_build::SettleMountains(t);
   world_build::PlacePlaces(t, w);
   world_build::FinishWorld(t, w);
   return w;
@@ -33,6 +34,8 @@ namespace world_build {
 
 namespace {
 
+namespace T = content::tiles;
+
 bool Blocked(const Terrain& t, int i) {
   return t.kind[i] != kLand;
 }
@@ -41,7 +44,7 @@ bool Blocked(const Terrain& t, int i) {
 // so every pair of facing border cells must be both walkable or both blocked. A mountain spreads
 // onto open ground beside it (unless that ground is a road); water gives way to land.
 void MatchSectorEdges(Terrain& t) {
-  std::vector<uint8_t> opened(kWorldWidth * kWorldHeight, 0);
+  std::vector<uint8_t> opened(Terrain::kCells, 0);
   bool changed = true;
   while (changed) {
     changed = false;
@@ -53,7 +56,6 @@ void MatchSectorEdges(Terrain& t) {
         t.kind[open] = kMountain;
       } else {
         t.kind[shut] = kLand;
-        t.decor[shut] = 0;
         opened[shut] = 1;
       }
       changed = true;
@@ -65,51 +67,93 @@ void MatchSectorEdges(Terrain& t) {
   }
 }
 
-bool IsLand(const Terrain& t, int x, int y) {
-  if (x < 0 || y < 0 || x >= kWorldWidth || y >= kWorldHeight) return false;
-  const auto k = t.kind[y * kWorldWidth + x];
-  return k == kLand || k == kMountain;
+// The tile of a ground with nothing on it; a road is dirt, and trodden snow-grass in the snow.
+int16_t GroundCode(Ground g, bool road) {
+  if (road)
+    return tiles::Rank(g) <= tiles::Rank(Ground::SnowGrass) ? T::kGrassSnow : T::kGrassDesert;
+  switch (g) {
+    case Ground::Snow:
+      return T::kSnow;
+    case Ground::SnowGrass:
+      return T::kGrassSnow;
+    case Ground::Dirt:
+      return T::kGrassDesert;
+    case Ground::Sand:
+      return T::kDesert;
+    default:
+      return T::kGrass;
+  }
 }
 
-int16_t ShoreTile(const Terrain& t, int x, int y) {
-  namespace T = content::tiles;
-  const bool n = IsLand(t, x, y - 1), e = IsLand(t, x + 1, y), s = IsLand(t, x, y + 1),
-             wst = IsLand(t, x - 1, y);
-  const int sides = n + e + s + wst;
-  if (sides == 0) {
-    if (IsLand(t, x + 1, y - 1)) return T::kCornerNE;
-    if (IsLand(t, x + 1, y + 1)) return T::kCornerSE;
-    if (IsLand(t, x - 1, y + 1)) return T::kCornerSW;
-    if (IsLand(t, x - 1, y - 1)) return T::kCornerNW;
-    return t.kind[y * kWorldWidth + x] == kSea ? T::kOcean : T::kLake;
-  }
-  if (sides == 1) return n ? T::kShoreN : e ? T::kShoreE : s ? T::kShoreS : T::kShoreW;
-  if (sides == 2) {
-    if (n && s) return T::kChannelEW;
-    if (e && wst) return T::kChannelNS;
-    if (n && e) return T::kShoreNE;
-    if (e && s) return T::kShoreSE;
-    if (s && wst) return T::kShoreSW;
-    return T::kShoreNW;
-  }
-  if (!s) return T::kBayOpenS;
-  if (!wst) return T::kBayOpenW;
-  if (!n) return T::kBayOpenN;
-  return T::kBayOpenE;
+// Woods in the grass, firs in the snow and cactus in the sand, where the noise gathers them and
+// all the land round a cell is of its own ground: a tree never stands on a square of its ground
+// in another, and none crowds a road.
+std::vector<int16_t> PlantForests(const Terrain& t) {
+  std::vector<int16_t> decor(Terrain::kCells, 0);
+  for (int y = 1; y < kWorldHeight - 1; ++y)
+    for (int x = 1; x < kWorldWidth - 1; ++x) {
+      const int i = Terrain::Index({x, y});
+      const Ground g = t.ground[i];
+      if (t.kind[i] != kLand || t.keep[i] || t.road[i]) continue;
+      if (g != Ground::Grass && g != Ground::Snow && g != Ground::Sand) continue;
+      const float f = Fractal(x / 5.0f, y / 5.0f, 53);
+      if (f <= (g == Ground::Sand ? 0.66f : 0.6f)) continue;
+      bool alike = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int n = Terrain::Index({x + dx, y + dy});
+          if (t.Wet(x + dx, y + dy)) continue;
+          const Ground ng = t.kind[n] == kMountain ? t.mountain[n] : t.ground[n];
+          alike = alike && ng == g && !t.road[n] && t.entrance[n] == 0;
+        }
+      if (alike)
+        decor[i] = g == Ground::Snow ? T::kSnowTree : g == Ground::Sand ? T::kCactus : T::kTree;
+    }
+  return decor;
+}
+
+// A cell of plain ground that roads and water have closed in on takes the ground of a neighbour,
+// so that no lone tile is left: the most common ground beside it that meets every tile round it.
+void MendLoneTiles(World& w) {
+  using tiles::LookOf;
+  auto look = [&](int x, int y) {
+    const bool out = x < 0 || y < 0 || x >= kWorldWidth || y >= kWorldHeight;
+    return out ? tiles::WorldTileLook{Ground::None, true} : LookOf(w.At({x, y}));
+  };
+  for (int y = 0; y < kWorldHeight; ++y)
+    for (int x = 0; x < kWorldWidth; ++x) {
+      const auto here = look(x, y);
+      if (here.water || here.standing) continue;
+      int count[6] = {};
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (!look(x + dx, y + dy).water) ++count[tiles::Rank(look(x + dx, y + dy).ground)];
+      if (count[tiles::Rank(here.ground)] > 0) continue;
+      int best = 0;
+      for (int r = 1; r <= 5; ++r) {
+        if (count[r] <= count[best]) continue;
+        const Ground g = static_cast<Ground>(r);
+        bool meets = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const auto n = look(x + dx, y + dy);
+            if (dx == 0 && dy == 0) continue;
+            if (n.water && n.ground != Ground::None) meets = meets && tiles::BankMeets(n.ground, g);
+            if (!n.water && (dx == 0 || dy == 0)) meets = meets && tiles::GroundsMeet(n.ground, g);
+          }
+        if (meets) best = r;
+      }
+      if (best != 0) w.At({x, y}) = GroundCode(static_cast<Ground>(best), false);
+    }
 }
 
 }  // namespace
 
 void FinishWorld(Terrain& t, World& w) {
-  // A water cell closed in on all four sides is a puddle, not a lake.
-  for (int y = 1; y < kWorldHeight - 1; ++y)
-    for (int x = 1; x < kWorldWidth - 1; ++x) {
-      const int i = y * kWorldWidth + x;
-      if (t.kind[i] == kInlandWater && IsLand(t, x, y - 1) && IsLand(t, x + 1, y) &&
-          IsLand(t, x, y + 1) && IsLand(t, x - 1, y))
-        t.kind[i] = kLand;
-    }
   MatchSectorEdges(t);
+  SettleMountains(t);
+  SettleGrounds(t);
+  ShapeWaters(t);
+  const std::vector<int16_t> decor = PlantForests(t);
   for (int y = 0; y < kWorldHeight; ++y) {
     for (int x = 0; x < kWorldWidth; ++x) {
       const int i = y * kWorldWidth + x;
@@ -119,19 +163,19 @@ void FinishWorld(Terrain& t, World& w) {
       } else {
         switch (t.kind[i]) {
           case kLand:
-            code = t.decor[i] != 0 ? t.decor[i] : t.ground[i];
+            code = decor[i] != 0 ? decor[i] : GroundCode(t.ground[i], t.road[i]);
             break;
           case kMountain:
-            code = t.ground[i] == 3 || t.ground[i] == 9 ? content::tiles::kSnowMountain
-                                                        : content::tiles::kGrassMountain;
+            code = t.mountain[i] == Ground::Snow ? T::kSnowMountain : T::kGrassMountain;
             break;
           default:
-            code = ShoreTile(t, x, y);
+            code = WaterTileCode(t, x, y);
         }
       }
       w.codes[i] = code;
     }
   }
+  MendLoneTiles(w);
 }
 
 }  // namespace world_build

@@ -128,12 +128,20 @@ bool OffBorder(WorldCell c, int minCol, int maxCol, int minRow, int maxRow) {
   return col >= minCol && col <= maxCol && row >= minRow && row <= maxRow;
 }
 
-// The terrain letter of a place: snow in the snowy north, desert in the sand, grass elsewhere.
-int LetterOffset(const Terrain& t, WorldCell c) {
-  const int16_t g = t.ground[Terrain::Index(c)];
-  if (g == 3 || g == 9) return 1;
-  if (g == 2) return 2;
-  return 0;
+// The letter of a place's picture: G, S or D for the ground it stands on.
+int LetterOffset(Ground g) {
+  return g == Ground::Snow ? 1 : g == Ground::Sand ? 2 : 0;
+}
+
+// The code of a place's tile at c: its picture for the ground round it.
+int16_t PlaceCode(const Terrain& t, const PlaceSpec& s, WorldCell c) {
+  if (s.kind != P::Harbour && (s.codeBase == T::kZorvCastle || s.codeBase == T::kDarkCastle))
+    return s.codeBase;
+  const int16_t base = s.kind == P::Harbour ? T::kHarbourG : s.codeBase;
+  // The towns list their three sizes on grass first, then on snow, then in the desert.
+  const int letterStep = s.kind == P::Town ? 3 : 1;
+  return static_cast<int16_t>(base +
+                              letterStep * LetterOffset(PlaceGround(t.heat[Terrain::Index(c)])));
 }
 
 bool NearEntrance(const Terrain& t, WorldCell c) {
@@ -185,6 +193,7 @@ bool Fits(const Terrain& t, const PlaceSpec& s, WorldCell c) {
   if (!Terrain::Inside(c) || t.kind[Terrain::Index(c)] != kLand) return false;
   if (!InRegion(s.region, c)) return false;
   if (NearEntrance(t, c)) return false;
+  if (!GroundFits(t, c, tiles::LookOf(PlaceCode(t, s, c)).ground)) return false;
   switch (s.kind) {
     case P::Town:
     case P::Manor:
@@ -228,20 +237,20 @@ WorldCell Snap(const Terrain& t, const PlaceSpec& s) {
 void MakePlain(Terrain& t, WorldCell c) {
   const int i = Terrain::Index(c);
   t.kind[i] = kLand;
-  t.decor[i] = 0;
   t.keep[i] = 1;
 }
 
-int16_t RoadGround(int16_t ground) {
-  switch (ground) {
-    case 1:
-    case 2:
-      return 7;  // a sandy track through the grass and the desert
-    case 3:
-      return 9;  // a trodden path in the snow
-    default:
-      return ground;
-  }
+int Crowding(const Terrain& t, WorldCell c) {
+  int extra = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const WorldCell n{c.x + dx, c.y + dy};
+      if (!Terrain::Inside(n)) continue;
+      const int i = Terrain::Index(n);
+      if (t.entrance[i] != 0) extra = std::max(extra, 30);
+      if (t.kind[i] == kMountain) extra = std::max(extra, 4);
+    }
+  return extra;
 }
 
 // The cheapest way from a place to the road network of its region; it winds a little and
@@ -282,6 +291,9 @@ void BuildRoad(Terrain& t, WorldCell from, const std::vector<uint8_t>& network) 
         default:
           if (t.keep[j]) step = 2;  // an older road, or the ground before a place
       }
+      // A road leaves a place straight from its way in and keeps a cell off the mountains
+      // where it can, so that what stands there keeps its own ground round it.
+      if (!t.road[j]) step += Crowding(t, next);
       if (c + step < cost[j]) {
         cost[j] = c + step;
         previous[j] = i;
@@ -291,11 +303,9 @@ void BuildRoad(Terrain& t, WorldCell from, const std::vector<uint8_t>& network) 
   }
   if (reached < 0) throw std::logic_error("a place cannot be reached by road");
   for (int i = reached; i >= 0; i = previous[i]) {
-    const WorldCell c{i % kWorldWidth, i / kWorldWidth};
     if (t.entrance[i] != 0) continue;
-    const bool wasRoad = t.keep[i] && t.kind[i] == kLand && t.decor[i] == 0;
-    MakePlain(t, c);
-    if (!wasRoad) t.ground[i] = RoadGround(t.ground[i]);
+    MakePlain(t, {i % kWorldWidth, i / kWorldWidth});
+    t.road[i] = 1;
   }
 }
 
@@ -310,15 +320,12 @@ void PlacePlaces(Terrain& t, World& w) {
   for (const auto& s : specs) {
     const WorldCell at = Snap(t, s);
     const WorldCell access = AccessOf(t, at, s.kind);
-    // Entrance pictures come in the order G, S, D of the terrain around them; the towns list
-    // their three sizes on grass first, then on snow, then in the desert.
-    int16_t code = s.kind == P::Harbour ? content::tiles::kHarbourG : s.codeBase;
-    const int letterStep = s.kind == P::Town ? 3 : 1;
-    if (code != content::tiles::kZorvCastle && code != content::tiles::kDarkCastle)
-      code = static_cast<int16_t>(code + letterStep * LetterOffset(t, at));
+    const int16_t code = PlaceCode(t, s, at);
     MakePlain(t, at);
     t.entrance[Terrain::Index(at)] = code;
     MakePlain(t, access);
+    // The way in is the road's first cell, also for the first place of a region.
+    t.road[Terrain::Index(access)] = 1;
     placed.push_back({at, access});
   }
 
@@ -348,7 +355,7 @@ void PlacePlaces(Terrain& t, World& w) {
           const WorldCell nb = Add(c, d);
           if (!Terrain::Inside(nb)) continue;
           const int j = Terrain::Index(nb);
-          if (!network[j] && t.keep[j] && t.kind[j] == kLand && t.entrance[j] == 0) {
+          if (!network[j] && t.road[j]) {
             network[j] = 1;
             stack.push_back(j);
           }

@@ -98,8 +98,14 @@ const std::vector<std::vector<WorldCell>>& Rivers() {
   return rivers;
 }
 
-// Rivers are drawn as 4-connected lines, so the walker meets no diagonal gap in them.
+// Rivers are drawn as 4-connected lines two cells wide, so that the walker meets no diagonal gap
+// in them and every cell of a bend has a shore of its own.
 void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
+  auto wet = [&](int x, int y) {
+    const WorldCell c{x, y};
+    if (Terrain::Inside(c) && t.kind[Terrain::Index(c)] != kSea)
+      t.kind[Terrain::Index(c)] = kInlandWater;
+  };
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     WorldCell a = points[i];
     const WorldCell b = points[i + 1];
@@ -107,8 +113,7 @@ void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     int err = dx - dy;
     while (true) {
-      if (Terrain::Inside(a) && t.kind[Terrain::Index(a)] != kSea)
-        t.kind[Terrain::Index(a)] = kInlandWater;
+      for (int k = 0; k < 4; ++k) wet(a.x + k % 2, a.y + k / 2);
       if (a == b) break;
       const int e2 = 2 * err;
       if (e2 > -dy) {
@@ -122,13 +127,11 @@ void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
   }
 }
 
-int16_t GroundFor(int x, int y) {
-  const float t = static_cast<float>(y) + 7.0f * (Fractal(x / 9.0f, y / 9.0f, 77) - 0.5f);
-  if (t < 26) return 3;  // snow in the north
-  if (t < 32) return 9;  // snow and grass mixed
-  if (t < 61) return 1;  // the green middle lands
-  if (t < 68) return 7;  // grass and sand mixed
-  return 2;              // the southern desert
+// Snow in the north, the green middle lands, the desert in the south. The line between two
+// grounds wanders at two scales, so that it follows the lie of the land instead of a row of cells.
+float HeatAt(int x, int y) {
+  return static_cast<float>(y) + 7.0f * (Fractal(x / 9.0f, y / 9.0f, 77) - 0.5f) +
+         2.5f * (Noise(x / 2.5f, y / 2.5f, 79) - 0.5f);
 }
 
 }  // namespace
@@ -189,7 +192,7 @@ Terrain MakeTerrain() {
   }
 
   for (int y = 0; y < kWorldHeight; ++y)
-    for (int x = 0; x < kWorldWidth; ++x) t.ground[y * kWorldWidth + x] = GroundFor(x, y);
+    for (int x = 0; x < kWorldWidth; ++x) t.heat[y * kWorldWidth + x] = HeatAt(x, y);
 
   // Mountains.
   for (const auto& r : Ridges()) {
@@ -206,26 +209,19 @@ Terrain MakeTerrain() {
       }
     }
   }
-  // Scattered hills.
+  // Scattered hills, in the meadows and the snowfields only: the mountains carry no ground for
+  // the sand or the bands between the grounds.
   for (int y = 0; y < kWorldHeight; ++y)
     for (int x = 0; x < kWorldWidth; ++x) {
-      auto& k = t.kind[y * kWorldWidth + x];
-      if (k == kLand && Fractal(x / 4.0f, y / 4.0f, 41) > 0.74f) k = kMountain;
+      const int i = y * kWorldWidth + x;
+      const Ground g = ClimateGround(t.heat[i]);
+      const bool ground = g == Ground::Grass || g == Ground::Snow;
+      if (t.kind[i] == kLand && ground && Fractal(x / 4.0f, y / 4.0f, 41) > 0.74f)
+        t.kind[i] = kMountain;
     }
 
   for (const auto& r : Rivers()) DrawRiver(t, r);
 
-  // Forests: trees in the grass, snowy firs in the north, cactus in the desert.
-  for (int y = 0; y < kWorldHeight; ++y) {
-    for (int x = 0; x < kWorldWidth; ++x) {
-      const int i = y * kWorldWidth + x;
-      if (t.kind[i] != kLand) continue;
-      const float f = Fractal(x / 5.0f, y / 5.0f, 53);
-      const int16_t g = t.ground[i];
-      const float limit = g == 2 ? 0.66f : 0.6f;
-      if (f > limit) t.decor[i] = g == 3 || g == 9 ? 6 : g == 1 ? 5 : 8;
-    }
-  }
   return t;
 }
 

@@ -205,12 +205,14 @@ void CheckReachable(Checker& c, const WorldView& w, std::vector<uint8_t>& seen) 
 }  // namespace
 
 void CheckMarkers(Checker& c, const WorldView& w, const std::vector<uint8_t>& reachable);
+void CheckWorldTiles(Checker& c, const WorldView& w);
 
 void CheckWorld(Checker& c) {
   const auto w = ReadWorld(c);
   if (!w.complete) return;
   CheckPlaceRecords(c, w);
   CheckTiles(c, w);
+  CheckWorldTiles(c, w);
   std::vector<uint8_t> reachable;
   CheckReachable(c, w, reachable);
   CheckMarkers(c, w, reachable);

@@ -5,18 +5,22 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "content/art/art_set.h"
+#include "content/art/ground_tiles.h"
 #include "content/art/image_files.h"
 #include "content/art/palette.h"
-#include "content/art/terrain_tiles.h"
-#include "content/art/track_tiles.h"
+#include "content/art/water_tiles.h"
+#include "content/art/world_tiles.h"
+#include "content/tables/world_tile_looks.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
 
 using namespace content::art;
+namespace art = content::art;
 
 TEST(ArtPieces, SpriteBlockAndMaskCarryWidthInBitsAndClearPixels) {
   Canvas c(2, 3, 7);
@@ -64,112 +68,124 @@ TEST(ArtPieces, ArtSetWritesOneFileForEverySpellingOfAName) {
   EXPECT_EQ(bytes[11 + 4 * 31 + 4], 0);
 }
 
-// What a shore pixel shows, as far as meeting the next tile goes.
-enum class Kind { Beach, Foam, Water };
-
-Kind KindOf(const ArtRamps& a, int16_t colour) {
-  for (int i = 0; i < a.sand.Size(); ++i)
-    if (a.sand[i] == colour) return Kind::Beach;
-  return colour == a.snow[7] || colour == a.water[6] ? Kind::Foam : Kind::Water;
+// Whether a shore pixel belongs to the bank (sand or snow), as far as meeting the next tile goes.
+bool IsBank(const ArtRamps& a, int16_t colour) {
+  for (const Ramp* r : {&a.sand, &a.snow})
+    for (int i = 0; i < r->Size(); ++i)
+      if ((*r)[i] == colour) return true;
+  return false;
 }
 
-TEST(ArtPieces, WaterTilesMeetTheirNeighboursAlongTheBeach) {
+// Every pair of water tiles that a map can set side by side, over every land round the pair:
+// the bank of the one runs on into the other across the edge they share.
+TEST(ArtPieces, WaterTilesMeetEveryNeighbourTheMapsCanGiveThemAlongTheBank) {
+  using content::tiles::LandMask;
+  using content::tiles::WaterCode;
   GamePalette palette = BuildGamePalette();
   const ArtRamps& a = palette.art;
-  // Pairs of water cells side by side (left, right) that the world maps put together: the beach
-  // along the north shore runs on from one into the next.
-  struct Pair {
-    Shore left, right;
-  } pairs[] = {
-      {{true}, {true}},             // a straight coast
-      {{true}, Shore{true, true}},  // coast into a corner
-      {{true},
-       Shore{false, false, false, false, false, false, false, true}},  // coast into a diagonal
-      {Shore{false, false, true}, Shore{false, false, true, false, false, false, false, false}},
+  std::map<int16_t, Canvas> tiles;
+  auto tile = [&](int16_t code) -> const Canvas& {
+    if (!tiles.count(code)) {
+      const auto look = content::tiles::LookOf(code);
+      tiles.emplace(
+          code, WaterTile(a, look.land,
+                          look.ground == content::tiles::Ground::Snow ? Bank::Snow : Bank::Sand));
+    }
+    return tiles.at(code);
   };
-  for (const Pair& p : pairs) {
-    Canvas left = WaterTile(a, p.left), right = WaterTile(a, p.right);
-    // The right tile covers the left one's last column; the two columns must agree.
-    for (int y = 0; y < 31; ++y)
-      EXPECT_EQ(KindOf(a, left.At(30, y)) == Kind::Beach, KindOf(a, right.At(0, y)) == Kind::Beach)
-          << "row " << y;
-  }
-  // Ground tiles repeat with the 30-pixel step: the covered column and row equal the first.
-  for (Ground g : {Ground::Grass, Ground::Desert, Ground::Snow, Ground::Paving, Ground::Floor}) {
-    Canvas c = GroundTile(a, g);
+  int pairs = 0;
+  for (bool across : {true, false})
+    for (int land = 0; land < 1 << 10; ++land) {
+      // The ten cells round two water cells p and q, q right of p (or below it when not across),
+      // in the frame of the horizontal pair: rows above and below, the ends left and right.
+      auto at = [&](int bit) { return (land >> bit & 1) != 0; };
+      const bool aboveP = at(0), aboveQ = at(1), belowP = at(2), belowQ = at(3), leftP = at(4),
+                 rightQ = at(5), ulP = at(6), urQ = at(7), dlP = at(8), drQ = at(9);
+      uint8_t mp, mq;
+      if (across) {
+        mp = LandMask(aboveP, false, belowP, leftP, aboveQ, belowQ, dlP, ulP);
+        mq = LandMask(aboveQ, rightQ, belowQ, false, urQ, drQ, belowP, aboveP);
+      } else {
+        // The same ten cells turned a quarter: p above q.
+        mp = LandMask(leftP, aboveP, false, belowP, ulP, aboveQ, belowQ, dlP);
+        mq = LandMask(false, aboveQ, rightQ, belowQ, aboveP, urQ, drQ, belowP);
+      }
+      for (auto bank : {content::tiles::Ground::Sand, content::tiles::Ground::Snow}) {
+        const int16_t p = WaterCode(bank, mp), q = WaterCode(bank, mq);
+        if (p == 0 || q == 0) continue;
+        ++pairs;
+        for (int i = 0; i < 31; ++i) {
+          // The tile right of (below) another covers its last column (row).
+          const int16_t covered = across ? tile(p).At(30, i) : tile(p).At(i, 30);
+          const int16_t shown = across ? tile(q).At(0, i) : tile(q).At(i, 0);
+          EXPECT_EQ(IsBank(a, covered), IsBank(a, shown))
+              << "codes " << p << " and " << q << (across ? " side by side" : " one over the other")
+              << " at " << i;
+        }
+      }
+    }
+  EXPECT_GT(pairs, 100);
+}
+
+// A field of one ground has no seam: the covered column and row equal the first.
+TEST(ArtPieces, EveryGroundRepeatsWithTheStepBetweenTiles) {
+  GamePalette palette = BuildGamePalette();
+  for (Ground g : {Ground::Grass, Ground::Desert, Ground::Snow, Ground::Dirt, Ground::SnowGrass,
+                   Ground::Paving, Ground::Floor}) {
+    const Canvas c = GroundTile(palette.art, g);
     for (int i = 0; i < 31; ++i) {
-      EXPECT_EQ(c.At(30, i), c.At(0, i));
-      EXPECT_EQ(c.At(i, 30), c.At(i, 0));
+      EXPECT_EQ(c.At(30, i), c.At(0, i)) << static_cast<int>(g) << " row " << i;
+      EXPECT_EQ(c.At(i, 30), c.At(i, 0)) << static_cast<int>(g) << " column " << i;
     }
   }
 }
 
-// The roads and the bands between the regions are one tile each (codes 7 and 9), laid in lines
-// through open ground and in blocks. A track tile must run on into the next in both directions,
-// be worn across the middle of every side, and leave the corners to the open ground it crosses.
-TEST(ArtPieces, TrackTilesRunOnInEveryDirectionAndFadeIntoTheGroundAtTheCorners) {
+// A tile is its ground with something drawn on it: at its edges it shows that ground, and never
+// another one (which would stand it on a square of that ground in the maps), but for the road
+// that comes in at the foot of an entrance from the cell below.
+TEST(ArtPieces, EveryWorldTileShowsOnlyItsOwnGroundAtItsEdges) {
+  using content::tiles::Ground;
   GamePalette palette = BuildGamePalette();
   const ArtRamps& a = palette.art;
-  auto inRamp = [](const Ramp& r, int16_t colour) {
-    for (int i = 0; i < r.Size(); ++i)
-      if (r[i] == colour) return true;
-    return false;
-  };
-  const Canvas snow = GroundTile(a, Ground::Snow), desert = GroundTile(a, Ground::Desert);
-  struct Case {
-    const char* name;
-    Canvas tile;
-    // Open ground: what the tile shows where the track leaves off.
-    std::function<bool(int, int, int16_t)> open;
-  } cases[] = {
-      {"snow path", GrassSnowTile(a), [&](int x, int y, int16_t c) { return c == snow.At(x, y); }},
-      {"desert track", GrassDesertTile(a),
-       [&](int x, int y, int16_t c) {
-         return c == desert.At(x, y) || inRamp(a.grass, c) || inRamp(a.lime, c);
-       }},
-  };
-  for (const Case& k : cases) {
-    for (int i = 0; i < 31; ++i) {
-      EXPECT_EQ(k.tile.At(30, i), k.tile.At(0, i)) << k.name << " row " << i;
-      EXPECT_EQ(k.tile.At(i, 30), k.tile.At(i, 0)) << k.name << " column " << i;
+  const std::map<Ground, art::Ground> grounds = {{Ground::Grass, art::Ground::Grass},
+                                                 {Ground::Sand, art::Ground::Desert},
+                                                 {Ground::Snow, art::Ground::Snow},
+                                                 {Ground::Dirt, art::Ground::Dirt},
+                                                 {Ground::SnowGrass, art::Ground::SnowGrass}};
+  std::map<Ground, Canvas> drawn;
+  for (const auto& [g, d] : grounds) drawn.emplace(g, GroundTile(a, d));
+  ArtSet art;
+  AddWorldTiles(art, a);
+  const auto& names = WorldTileNames();
+  testing_support::TempGameFolder folder;
+  const std::filesystem::path& dir = folder.Path();
+  art.WriteTo(dir);
+  for (int16_t code = 1; code <= 69; ++code) {
+    const auto look = content::tiles::LookOf(code);
+    if (look.water) continue;
+    std::ifstream in(dir / names[code - 1], std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const art::Ground road = RoadOf(grounds.at(look.ground));
+    int own = 0, other = 0, edge = 0;
+    for (int i = 0; i < 30; ++i)
+      for (auto [x, y] : {std::pair{i, 0}, {0, i}, {29, i}, {i, 29}}) {
+        const int16_t c = bytes[11 + y * 31 + x];
+        ++edge;
+        if (c == drawn.at(look.ground).At(x, y)) {
+          ++own;
+          continue;
+        }
+        for (const auto& [g, tile] : drawn)
+          if (c == tile.At(x, y) && !(y == 29 && grounds.at(g) == road)) {
+            ++other;
+            break;
+          }
+      }
+    EXPECT_LE(other, edge / 40) << names[code - 1] << " shows another ground at its edges";
+    if (!look.standing) {
+      EXPECT_EQ(own, edge) << names[code - 1];
     }
-    auto openShare = [&](int x0, int y0, int x1, int y1) {
-      int open = 0, all = 0;
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x, ++all) open += k.open(x, y, k.tile.At(x, y));
-      return static_cast<float>(open) / all;
-    };
-    for (auto [x0, y0] : {std::pair{0, 0}, {27, 0}, {0, 27}, {27, 27}})
-      EXPECT_GT(openShare(x0, y0, x0 + 3, y0 + 3), 0.5f) << k.name << " corner " << x0 << "," << y0;
-    EXPECT_LT(openShare(0, 11, 1, 19), 0.3f) << k.name << " west side";
-    EXPECT_LT(openShare(29, 11, 30, 19), 0.3f) << k.name << " east side";
-    EXPECT_LT(openShare(11, 0, 19, 1), 0.3f) << k.name << " north side";
-    EXPECT_LT(openShare(11, 29, 19, 30), 0.3f) << k.name << " south side";
-    EXPECT_LT(openShare(10, 10, 20, 20), 0.2f) << k.name << " middle";
   }
-}
-
-// The maps put the mountain of code 11 on grass and in the desert alike: its ground may show
-// neither meadow nor sand dunes, or a range would stand in squares of the other terrain.
-TEST(ArtPieces, TheMountainAwayFromTheSnowStandsOnGroundOfNeitherGrassNorDesert) {
-  GamePalette palette = BuildGamePalette();
-  const ArtRamps& a = palette.art;
-  const Canvas mountain = MountainTile(a, false), grass = GroundTile(a, Ground::Grass),
-               desert = GroundTile(a, Ground::Desert);
-  std::set<int16_t> grassColours, desertColours;
-  for (int y = 0; y < 31; ++y)
-    for (int x = 0; x < 31; ++x) {
-      grassColours.insert(grass.At(x, y));
-      desertColours.insert(desert.At(x, y));
-    }
-  int green = 0, sandy = 0;
-  for (int y = 0; y < 31; ++y)
-    for (int x = 0; x < 31; ++x) {
-      green += grassColours.count(mountain.At(x, y)) > 0;
-      sandy += desertColours.count(mountain.At(x, y)) > 0;
-    }
-  EXPECT_EQ(green, 0);
-  EXPECT_LT(sandy, 31 * 31 / 20);
 }
 
 TEST(ArtPieces, ArtRampsNeverTakeTheEntriesTheProgramsDrawWith) {
@@ -182,9 +198,9 @@ TEST(ArtPieces, ArtRampsNeverTakeTheEntriesTheProgramsDrawWith) {
   const ArtRamps& a = p.art;
   std::set<int> seen;
   for (const Ramp* r :
-       {&a.grass, &a.leaf, &a.sand,    &a.snow,  &a.water, &a.stone, &a.wood, &a.skin,
-        &a.red,   &a.blue, &a.purple,  &a.gold,  &a.steel, &a.rock,  &a.roof, &a.fire,
-        &a.ice,   &a.lime, &a.leather, &a.night, &a.pink,  &a.bone,  &a.teal, &a.dark})
+       {&a.grass,   &a.leaf,   &a.sand, &a.snow,  &a.water, &a.stone, &a.wood, &a.skin, &a.red,
+        &a.blue,    &a.purple, &a.gold, &a.steel, &a.rock,  &a.roof,  &a.fire, &a.ice,  &a.lime,
+        &a.leather, &a.night,  &a.pink, &a.bone,  &a.teal,  &a.dark,  &a.straw})
     for (int i = 0; i < r->Size(); ++i) {
       EXPECT_FALSE(fixed.count((*r)[i])) << "entry " << int((*r)[i]);
       EXPECT_TRUE(seen.insert((*r)[i]).second) << "entry " << int((*r)[i]) << " in two ramps";

@@ -209,61 +209,6 @@ INSTANTIATE_TEST_SUITE_P(Validator, BrokenFolder, testing::ValuesIn(kBreakages),
 
 namespace {
 
-// Town, manor, harbour and dungeon pictures come drawn on grass, snow or desert (the letters G, S
-// and D of their names); each entrance must show the ground that lies round it on the map.
-TEST(GameData, EveryEntranceShowsTheGroundAroundIt) {
-  TempGameFolder f;
-  content::WriteTables(f.Path());
-  std::vector<int16_t> world(140 * 102, 0);
-  for (int sector = 0; sector < 238; ++sector) {
-    char name[16];
-    std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector);
-    const auto codes = ReadMap(f, name);
-    for (int cell = 0; cell < 60; ++cell)
-      world[(sector / 14 * 6 + cell / 10) * 140 + sector % 14 * 10 + cell % 10] = codes[cell];
-  }
-  // The letter of an entrance code, and the letter a plain ground code speaks for.
-  auto entranceLetter = [](int code) {
-    if (code >= 35 && code <= 43) return "GSD"[(code - 35) / 3];
-    if ((code >= 44 && code <= 67)) return "GSD"[(code - 44) % 3];
-    return '?';
-  };
-  auto groundLetter = [](int code) {
-    switch (code) {
-      case 1:
-      case 5:
-        return 'G';
-      case 3:
-      case 6:
-      case 9:
-        return 'S';
-      case 2:
-      case 8:
-        return 'D';
-      default:
-        return '?';  // water, mountains and the grass-and-sand band speak for no letter
-    }
-  };
-  int checked = 0;
-  for (int y = 1; y < 101; ++y)
-    for (int x = 1; x < 139; ++x) {
-      const int code = world[y * 140 + x];
-      const char letter = entranceLetter(code);
-      if (letter == '?') continue;
-      std::map<char, int> around;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) ++around[groundLetter(world[(y + dy) * 140 + x + dx])];
-      around.erase('?');
-      if (around.empty()) continue;
-      const auto most = std::max_element(around.begin(), around.end(),
-                                         [](auto l, auto r) { return l.second < r.second; });
-      EXPECT_EQ(around[letter], most->second)
-          << "entrance " << code << " at (" << x << ", " << y << ") stands on " << most->first;
-      ++checked;
-    }
-  EXPECT_GT(checked, 40);
-}
-
 // The art generator draws what the picture list names; every stem the tables use must be on it,
 // unless the programs fix it themselves.
 TEST(GameData, EveryPictureTheTablesNameIsOnThePictureList) {
