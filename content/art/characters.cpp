@@ -1,5 +1,8 @@
 #include "content/art/characters.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/art/noise.h"
 #include "content/art/paint.h"
 
@@ -51,9 +54,33 @@ Canvas Dragonling(const ArtRamps& a, View view) {
   return c;
 }
 
-}  // namespace
+// The start program draws a party member's picture one row below the gold line above its slot
+// and its last two rows on the line below (Parts of the slot summary fix both), so a member keeps
+// rows 0, 29 and 30 clear: the figure stands on row 28, and a tall one gives up rows of its legs,
+// where the eye misses them least.
+Canvas FitInSlotRow(const Canvas& figure) {
+  constexpr int kTop = 1, kFoot = 28;
+  int top = figure.Height(), bottom = -1;
+  for (int y = 0; y < figure.Height(); ++y)
+    for (int x = 0; x < figure.Width(); ++x)
+      if (figure.Opaque(x, y)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (bottom < 0) return figure;
+  std::vector<int> rows;
+  for (int y = top; y <= bottom; ++y) rows.push_back(y);
+  for (int drop = 0; static_cast<int>(rows.size()) > kFoot - kTop + 1; ++drop)
+    rows.erase(rows.begin() + static_cast<long>(rows.size()) - 6 - drop);
+  Canvas fitted(figure.Width(), figure.Height());
+  const int first = kFoot + 1 - static_cast<int>(rows.size());
+  for (size_t k = 0; k < rows.size(); ++k)
+    for (int x = 0; x < figure.Width(); ++x)
+      fitted.Set(x, first + static_cast<int>(k), figure.At(x, rows[k]));
+  return fitted;
+}
 
-Canvas CharacterFigure(const ArtRamps& a, const std::string& stem, View view) {
+Canvas DrawCharacter(const ArtRamps& a, const std::string& stem, View view) {
   if (stem == "Dragon") return Dragonling(a, view);
   FigureLook l;
   l.skin = &a.skin;
@@ -206,6 +233,12 @@ Canvas CharacterFigure(const ArtRamps& a, const std::string& stem, View view) {
     l.weapon = Weapon::Sword;
   }
   return DrawFigure(a, l, view);
+}
+
+}  // namespace
+
+Canvas CharacterFigure(const ArtRamps& a, const std::string& stem, View view) {
+  return FitInSlotRow(DrawCharacter(a, stem, view));
 }
 
 Canvas EliseFigure(const ArtRamps& a, View view) {

@@ -1,6 +1,7 @@
 #include "content/tables/character_tables.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "common/save_slot_files.h"
 #include "common/start_tables.h"
@@ -36,15 +37,48 @@ void WriteCharacterTable(const std::filesystem::path& gameDir) {
   WriteGameFile(gameDir, "Init.DAT", w.Text());
 }
 
+// The tale in pages of at most `lines` lines of `width` letters, each page ending where a
+// sentence ends, so that no page breaks off in the middle of one.
+std::vector<std::vector<std::string>> TalePages(const std::string& tale, size_t width,
+                                                size_t lines) {
+  std::vector<std::string> sentences;
+  std::string sentence;
+  for (size_t i = 0; i < tale.size(); ++i) {
+    sentence += tale[i];
+    const bool end = tale[i] == '.' || tale[i] == '?' || tale[i] == '!';
+    if (end && (i + 1 == tale.size() || tale[i + 1] == ' ')) {
+      sentences.push_back(sentence);
+      sentence.clear();
+    }
+  }
+  if (sentence.find_first_not_of(' ') != std::string::npos) sentences.push_back(sentence);
+  std::vector<std::vector<std::string>> pages;
+  std::string page;
+  for (const std::string& s : sentences) {
+    const std::string longer = page + s;
+    if (!page.empty() && WrapText(longer, width).size() > lines) {
+      pages.push_back(WrapText(page, width));
+      page = s;
+    } else {
+      page = longer;
+    }
+    if (WrapText(page, width).size() > lines)
+      throw std::logic_error("a sentence of the tale is longer than a page: " + s);
+  }
+  if (!page.empty()) pages.push_back(WrapText(page, width));
+  return pages;
+}
+
 void WriteSheets(const std::filesystem::path& gameDir) {
   const auto& cs = Characters();
   for (int k = 0; k < 6; ++k) {
     const auto& c = cs[k];
     const common::StartingMember& start = c.Start();
     const int pages = common::kStatSheetPageCounts[k];
-    // Page 1 shows the numbers, the later pages the character's tale.
-    const auto tale = WrapText(c.story, 18);
-    size_t next = 0;
+    // Page 1 shows the numbers, the later pages the character's tale below a blank line.
+    const auto tale = TalePages(c.story, 18, 15);
+    if (tale.size() + 1 > static_cast<size_t>(pages))
+      throw std::logic_error("the tale of " + c.name + " needs more pages than the sheet has");
     for (int p = 1; p <= pages; ++p) {
       std::vector<std::string> lines{c.name, c.title};
       if (p == 1) {
@@ -65,9 +99,9 @@ void WriteSheets(const std::filesystem::path& gameDir) {
         add("Gold: " + std::to_string(start.gold));
         add("Next level:");
         add(" " + std::to_string(start.nextExp) + " EXP");
-      } else {
+      } else if (static_cast<size_t>(p - 2) < tale.size()) {
         lines.push_back("");
-        while (lines.size() < 18 && next < tale.size()) lines.push_back(tale[next++]);
+        for (const std::string& line : tale[p - 2]) lines.push_back(line);
       }
       while (lines.size() < 18) lines.push_back("");
       WriteGameFile(gameDir, c.name + std::to_string(p) + ".STS", StringLinesText(lines));

@@ -30,14 +30,14 @@ struct DungeonPlan {
 };
 
 const DungeonPlan kPlans[] = {
-    {"Old Mine", T::kMineStyle, {0, 0}},
+    {"Kelvar Mine", T::kMineStyle, {0, 0}},
     {"Zodiac Cave", T::kCaveStyle, {T::kZodiacTile, -10}},
     {"Misty Tower", T::kTowerStyle, {T::kMistTile, -1}},
     {"The Apocalypse", T::kRuinsStyle, {T::kRobotTile, 10}},
     {"Aboo's Cavern", T::kCaveStyle, {T::kAbooTile, 10}},
     {"Heftak Ruins", T::kRuinsStyle, {T::kAltarTile, 10}},
     {"Masreth's Cave", T::kCaveStyle, {T::kDragonTile, 1}},
-    {"Sunken Crypt", T::kRuinsStyle, {0, 0}},
+    {"Orlan Crypt", T::kRuinsStyle, {0, 0}},
     {"Rezmus' Ruins", T::kRuinsStyle, {T::kRezmusTile, 1}},
     {"Viira's Tower", T::kTowerStyle, {T::kViiraTile, -10}},
     {"Tower of Infinite", T::kCastleStyle, {T::kZodiac2Tile, 1}},

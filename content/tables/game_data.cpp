@@ -5,21 +5,20 @@ namespace content {
 const std::vector<CharacterData>& Characters() {
   static const std::vector<CharacterData> characters = {
       {1, "Daithen", "Guard Captain",
-       "Daithen is the young captain of the guard of Fasdar, the castle on the cold northern "
-       "coast. "
-       "He was raised in the barracks after his father fell defending the king, and the old king "
-       "has treated him as a son ever since. "
-       "He is steady with the throwing axe and knows a little fire magic taught by the court mage. "
-       "Now the king lies sick, and the doctor can find no cure. "
-       "Dark things stir in the Zodiac Cave beyond Frostby, and Daithen has sworn to find out what "
-       "has fallen upon the land before it reaches Fasdar."},
+       "Daithen is the young captain of the guard of Fasdar, the castle on the cold north coast. "
+       "He grew up in the barracks after his father fell for the king, who has raised him as a "
+       "son. "
+       "He is steady with the throwing axe and knows a little fire magic. "
+       "Now the king lies sick, and no doctor can cure him. "
+       "Dark things stir in the Zodiac Cave beyond Frostby, and Daithen has sworn to find out "
+       "what has fallen upon the land."},
       {2, "Brannoc", "Elk Warden",
        "Brannoc is one of the elk folk of the northern woods, tall and quiet, with antlers that he "
        "wears with pride. His people guard the old forests around Elkwood. "
        "He fights with a wooden sword cut from a fallen heartwood tree, and his charge can knock "
        "down a grown ogre. "
-       "The elk folk have a little healing magic, drawn from the moss and the springs. "
-       "Brannoc knows how to cure wounds and how to make his blade burn. "
+       "He knows the healing magic of the elk folk, drawn from the moss and the springs, and "
+       "can make his blade burn. "
        "When the wolves of the north began to hunt in packs of dozens, the elders sent him south "
        "to learn why. "
        "He does not trust towns. He trusts his own eyes, his sword and the forest. "

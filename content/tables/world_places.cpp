@@ -39,7 +39,7 @@ std::vector<PlaceSpec> Specs() {
       // The north and the green middle lands, from the hero's castle outwards.
       {P::Manor, kNorth, {63, 7}, "Fasdar", 1, "Daithen", 0, T::kCastle0G, "", ""},
       {P::Town, kNorth, {52, 15}, "Frostby", 0, "", 0, T::kTownG, "", ""},
-      {P::Dungeon, kNorth, {72, 13}, "Old Mine", 0, "DMine", 1, T::kDungeonG, "", ""},
+      {P::Dungeon, kNorth, {72, 13}, "Kelvar Mine", 0, "DMine", 1, T::kDungeonG, "", ""},
       {P::Dungeon, kNorth, {47, 23}, "Zodiac Cave", 0, "DZodi", 2, T::kCaveG, "", ""},
       {P::Town, kNorth, {80, 21}, "Kelvar", 0, "", 0, T::kVillageG, "", ""},
       {P::Manor, kNorth, {30, 21}, "Elkwood", 2, "Elkwood", 0, T::kCastle1G, "", ""},
@@ -95,7 +95,7 @@ std::vector<PlaceSpec> Specs() {
       // The southern isle.
       {P::Harbour, kSouthIsle, {44, 91}, "I4a", 0, "", 0, 0, "S2", "Heftak Coast"},
       {P::Town, kSouthIsle, {36, 94}, "Orlan", 0, "", 0, T::kVillageG, "", ""},
-      {P::Dungeon, kSouthIsle, {28, 94}, "Sunken Crypt", 0, "DCrypt", 11, T::kRuinsG, "", ""},
+      {P::Dungeon, kSouthIsle, {28, 94}, "Orlan Crypt", 0, "DCrypt", 11, T::kRuinsG, "", ""},
       {P::Dungeon,
        kSouthIsle,
        {58, 95},
@@ -113,8 +113,8 @@ std::vector<PlaceSpec> Specs() {
 // The order of the dungeon records: the story's order, with the two passage ends as records 4
 // and 9, which the map viewer leaves out of its list.
 const char* const kDungeonOrder[] = {
-    "Old Mine",      "Zodiac Cave",   "Misty Tower",      "Under Pass",   "The Apocalypse",
-    "Aboo's Cavern", "Heftak Ruins",  "Masreth's Cave",   "Dungeon Pass", "Sunken Crypt",
+    "Kelvar Mine",   "Zodiac Cave",   "Misty Tower",      "Under Pass",   "The Apocalypse",
+    "Aboo's Cavern", "Heftak Ruins",  "Masreth's Cave",   "Dungeon Pass", "Orlan Crypt",
     "Rezmus' Ruins", "Viira's Tower", "Tower of Infinite"};
 
 const WorldCell kSteps[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};

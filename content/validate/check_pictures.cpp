@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "content/validate/folder.h"
+#include "content/validate/game_rules.h"
 
 namespace content::validate {
 
@@ -47,6 +48,7 @@ Block ReadBlock(Checker& c, const std::string& name) {
 }  // namespace
 
 void CheckSpritePair(Checker& c, const std::string& picture, const std::string& mask);
+void CheckSlotFigures(Checker& c);
 
 void CheckPictureFiles(Checker& c) {
   // Every sprite with a mask: the mask holds 0 and 255 only, and the picture is 0 where the mask
@@ -97,9 +99,29 @@ void CheckPictureFiles(Checker& c) {
     else if (b->size() != 64775)
       c.Fail(screen, "a picture with its palette is 64775 bytes");
   }
+  CheckSlotFigures(c);
   for (const char* s : {"Title.SPR", "Cross.SPR", "Cross.MSK", "Boat.Spr", "Boat.Msk", "Select.SPR",
                         "Select.Msk", "Elise.SPR", "Elise.MSK"})
     c.NeedPicture(s, "the programs");
+}
+
+// The slot summary draws a leader's right-facing picture from the row of the gold line above its
+// slot to the two rows of the line below it: those rows of the mask must let the lines show.
+void CheckSlotFigures(Checker& c) {
+  const auto init = c.Items("Init.DAT");
+  if (init.size() < 102 || !c.Options().pictures) return;
+  for (int k = 0; k < 6; ++k) {
+    const std::string mask = Trim(init[17 + 17 + k]);
+    const auto m = ReadBlock(c, mask);
+    if (!m.ok || m.height != 31) continue;
+    for (int row : {0, 29, 30})
+      for (int x = 0; x < m.width; ++x)
+        if (static_cast<uint8_t>(m.pixels[static_cast<size_t>(row * m.width + x)]) != 255) {
+          c.Fail(mask, "row " + std::to_string(row) +
+                           " must be clear: the slot summary draws it over the line between slots");
+          break;
+        }
+  }
 }
 
 void CheckSpritePair(Checker& c, const std::string& picture, const std::string& mask) {

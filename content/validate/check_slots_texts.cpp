@@ -65,6 +65,29 @@ void CheckLines(Checker& c, const std::string& f, const std::vector<std::string>
 
 }  // namespace
 
+// A page ends where a sentence ends: its last line that holds anything ends with a full stop, a
+// question or an exclamation mark, perhaps inside closing quotes. The openings that a program
+// completes count as the completed line; a page that holds one centred line is a caption.
+void CheckPageEnds(Checker& c, const std::string& f, const std::vector<std::string>& items,
+                   size_t first, size_t pages, size_t lines) {
+  for (size_t p = 0; p < pages; ++p) {
+    std::string last;
+    int written = 0;
+    for (size_t i = first + p * lines; i < first + (p + 1) * lines && i < items.size(); ++i)
+      if (items[i].find_first_not_of(' ') != std::string::npos) {
+        last = items[i];
+        ++written;
+      }
+    if (last.empty() || (written == 1 && last[0] == ' ')) continue;
+    if (last == "You must be " || last == "Welcome to ") last += "them.";
+    while (!last.empty() && (last.back() == ' ' || last.back() == '"' || last.back() == '\''))
+      last.pop_back();
+    if (last.empty() || (last.back() != '.' && last.back() != '?' && last.back() != '!'))
+      c.Fail(f, (pages == 1 ? std::string("the page") : "page " + std::to_string(p + 1)) +
+                    " ends in the middle of a sentence");
+  }
+}
+
 void CheckTexts(Checker& c) {
   auto scene = [&](const std::string& stem, int pages) {
     const std::string f = stem + ".TXT";
@@ -73,6 +96,7 @@ void CheckTexts(Checker& c) {
     if (items.size() < static_cast<size_t>(pages) * 5)
       c.Fail(f, "needs " + std::to_string(pages) + " pages of five lines");
     CheckLines(c, f, items, static_cast<size_t>(pages) * 5, 37);
+    CheckPageEnds(c, f, items, 0, static_cast<size_t>(pages), 5);
   };
   for (const auto& [stem, pages] : kScenePages) scene(stem, pages);
   for (const auto& [stem, pages] : kCutScenePages) scene(stem, pages);
@@ -91,6 +115,7 @@ void CheckTexts(Checker& c) {
         c.Fail(f, "page " + std::to_string(p + 1) + ": the first line is wider than the panel");
     }
     CheckLines(c, f, items, 40, 37);
+    CheckPageEnds(c, f, items, 0, 8, 5);
   };
   speech("Hospital.TXT", "NURSE");
   speech("Church.TXT", "VILLAGER");

@@ -50,6 +50,8 @@ void CheckCharacterFiles(Checker& c) {
       for (size_t i = 0; i < lines.size() && i < 18; ++i)
         if (lines[i].size() > (i < 2 ? 14u : 18u))
           c.Fail(sheet, "line " + std::to_string(i + 1) + " runs past the left half of the sheet");
+      // The pages after the first tell the character's tale below the name and title.
+      if (p > 1) CheckPageEnds(c, sheet, lines, 2, 1, 16);
     }
     const std::string skills = name + "S.STS";
     const auto lines = c.Items(skills);

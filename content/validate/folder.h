@@ -45,6 +45,11 @@ class Checker {
 std::optional<int64_t> Number(const std::string& item);
 std::string Lower(std::string s);
 
+// Fails every page of items (lines a page, from item first on) whose last line does not end a
+// sentence.
+void CheckPageEnds(Checker& c, const std::string& file, const std::vector<std::string>& items,
+                   size_t first, size_t pages, size_t lines);
+
 // The checks, by subject.
 void CheckCharacterFiles(Checker& c);
 void CheckItemAndAbilityFiles(Checker& c);
