@@ -122,9 +122,9 @@ void CheckBodies(Checker& c, const WorldView& w) {
         body.push_back(y * kW + x);
       }
     if (body.size() < 4)
-      c.Fail(Where(start % kW, start / kW), Cell(start % kW, start / kW) + ": a pool of " +
-                                                std::to_string(body.size()) +
-                                                " tiles, too small for a lake");
+      c.Fail(Where(start % kW, start / kW), Cell(start % kW, start / kW) +
+                                                ": a pool of water smaller than four tiles (" +
+                                                std::to_string(body.size()) + ")");
   }
 }
 
