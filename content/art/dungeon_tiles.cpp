@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/buildings.h"
+#include "content/art/dungeon_depths.h"
 #include "content/art/effect_shapes.h"
 #include "content/art/enemies.h"
 #include "content/art/figure.h"
@@ -221,9 +222,7 @@ Canvas Prop(const ArtRamps& a, const Canvas& floor, int kind) {
           ShadeRect(p, x, y, x + 1, y + 5, (x / 2) % 2 ? a.red : a.leather, 0.2f, 0.7f);
       break;
     case 6:  // chasm
-      for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-          p.Set(x, y, a.night.At(0.1f * (1.0f - std::fabs(y - 15) / 15.0f)));
+      p = ChasmTile(a, floor);
       break;
     case 7:  // lava
       for (int y = 0; y < 31; ++y)
@@ -248,12 +247,8 @@ Canvas Prop(const ArtRamps& a, const Canvas& floor, int kind) {
       ShadeRect(p, 0, 5, 30, 6, a.steel, 0.3f, 0.8f);
       ShadeRect(p, 0, 24, 30, 25, a.steel, 0.3f, 0.8f);
       break;
-    case 11:  // still black water
-      for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-          p.Set(x, y,
-                a.water.At(0.05f +
-                           0.2f * TileNoise(static_cast<float>(x), static_cast<float>(y), 161)));
+    case 11:  // still deep water
+      p = DeepWaterTile(a, floor);
       break;
     case 12:  // coffin
       ShadePolygon(p, {{11, 2}, {19, 2}, {23, 9}, {20, 29}, {10, 29}, {7, 9}}, a.wood, 0.1f, 0.7f);

@@ -12,10 +12,36 @@
 
 namespace content::art {
 
+namespace {
+
+// The letters' diagonals, which the font draws as blocks touching at their corners, joined into
+// strokes: between two diagonal blocks with nothing beside them, the halves of the two empty
+// blocks that face the diagonal are filled.
+void JoinDiagonals(Canvas& marks, int x, int y, int scale) {
+  const Canvas blocks = marks;
+  auto set = [&](int i, int j) {
+    return blocks.Opaque(x + i * scale + scale / 2, y + j * scale + scale / 2);
+  };
+  const int columns = (marks.Width() - x) / scale + 1, rows = kGlyphHeight;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) {
+      if (!set(i, j)) continue;
+      const float X = static_cast<float>(x + i * scale), Y = static_cast<float>(y + j * scale),
+                  s = static_cast<float>(scale);
+      if (set(i + 1, j + 1) && !set(i + 1, j) && !set(i, j + 1))
+        marks.FillPolygon({{X + s, Y}, {X + 2 * s, Y + s}, {X + s, Y + 2 * s}, {X, Y + s}}, 1);
+      if (set(i + 1, j - 1) && !set(i + 1, j) && !set(i, j - 1))
+        marks.FillPolygon({{X, Y}, {X + s, Y - s}, {X + 2 * s, Y}, {X + s, Y + s}}, 1);
+    }
+}
+
+}  // namespace
+
 void BigText(Canvas& c, int x, int y, const char* text, int scale, const Ramp& ramp, int16_t rim,
              int16_t shadow) {
   Canvas marks(c.Width(), c.Height());
   DrawPixelText(marks, x, y, text, scale, 1);
+  if (scale >= 3) JoinDiagonals(marks, x, y, scale);
   int top = y, height = kGlyphHeight * scale;
   // The shadow falls three pixels to the lower right.
   for (int yy = 0; yy < c.Height(); ++yy)
@@ -138,7 +164,11 @@ Canvas TitleScreen(const ArtRamps& a) {
     c.FillRect(x + dx, y + dy, x + 3 + dx, y + 5 + dy, a.gold[5]);
     c.Set(x + 1 + dx, y + 1 + dy, a.gold[6]);
   }
-  c.FillRect(236 + dx, 174, 248 + dx, 188, a.ink);
+  // The gate, an arch in the wall above the dark ground that hides the castle's foot.
+  c.FillRect(237 + dx, 164, 247 + dx, 175, a.ink);
+  c.FillEllipse(242.0f + dx, 164, 5, 4, a.ink);
+  c.FillRect(239 + dx, 166, 245 + dx, 175, a.wood[1]);
+  c.FillRect(242 + dx, 166, 242 + dx, 175, a.wood[0]);
   // Dark ground in front, where the menu is written.
   for (int y = 176; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) c.Set(x, y, a.night[(x + y) % 2]);
