@@ -1,0 +1,176 @@
+#include "tests/replay/campaign.h"
+
+#include <algorithm>
+
+#include "tests/replay/screen_reading.h"
+#include "tests/replay/store_stock.h"
+#include "tests/replay/title_moves.h"
+#include "tests/replay/town_moves.h"
+
+namespace replay {
+
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int16_t kHero = 1;
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+std::string Values(const std::array<int16_t, 8>& values) {
+  std::string text;
+  for (int16_t v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+  return text;
+}
+
+// Gold the player keeps for the doctor and the ships.
+constexpr int32_t kReserve = 60;
+// Herbs the player keeps in the pack, and the most it buys.
+constexpr int16_t kHerbs = 6;
+
+}  // namespace
+
+Campaign::Campaign(Player& p, const WorldAtlas& atlas)
+    : p_(p), atlas_(atlas), walk_(p, atlas, battles_) {}
+
+void Campaign::Check(bool holds, const std::string& what) {
+  if (!holds) p_.Fail("at the hand-over to " + handOverNote_ + ": " + what);
+}
+
+void Campaign::ExpectHandOver(std::string_view program,
+                              const std::function<void(const HandOver&, const SaveSlot&)>& check) {
+  const std::vector<HandOver> handOvers = p_.NewHandOvers();
+  handOverNote_ = std::string(program);
+  if (handOvers.empty()) p_.Fail("no hand-over to " + std::string(program));
+  const HandOver& h = handOvers.back();
+  std::string started;
+  for (const HandOver& each : handOvers) started += " " + each.program;
+  Check(handOvers.size() == 1, "more than one program started on the way:" + started);
+  Check(h.program == program, "it was " + h.program);
+  Check(h.File("clip.brd") == std::to_string(kSlot) + "\r\n", "clip.brd does not name slot 1");
+  const SaveSlot slot(p_.Read("Init.DAT"), [&h](std::string_view name) { return h.File(name); });
+  Check(slot.partyLine == std::array<int16_t, 6>{kHero, 0, 0, 0, 0, 0},
+        "the party is not the hero alone");
+  Check(slot.story == story_, "the story's progress is " + Values(slot.story) + ", not " +
+                                  Values(story_));
+  const common::MemberRecord& hero = slot.Leader();
+  Check(hero.HP > 0 && hero.HP <= hero.MaxHP, "the hero's HP is " + std::to_string(hero.HP));
+  Check(hero.Exp < hero.NextExp, "the hero's Exp passed NextExp without a level");
+  for (int16_t count : slot.itemCounts) Check(count >= 0 && count <= 100, "an item count is off");
+  if (check) check(h, slot);
+}
+
+void Campaign::Started(std::string_view program) {
+  const std::vector<HandOver> handOvers = p_.NewHandOvers();
+  if (handOvers.size() != 1 || handOvers[0].program != program)
+    p_.Fail("the run did not start with " + std::string(program));
+}
+
+void Campaign::NewGame() {
+  p_.Stage("a new game: the hero in slot 1");
+  Started("GAME");
+  BeginGame(p_, kSlot);
+  ExpectHandOver("Story.gam", [this](const HandOver& h, const SaveSlot& slot) {
+    Check(h.File("Game1.SAV") == "1,0,0,0,0,0\r\n21,13,100,40\r\n", "the slot is not a new game");
+    Check(h.File("Guard1.SAV") ==
+              "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n",
+          "the hero is not new");
+    Check(slot.Count("Herb") == 3 && slot.Count("Elixr") == 2, "the pack is not a new one");
+  });
+}
+
+void Campaign::BackToTheWorld() {
+  p_.Stage("the saved game continued");
+  Started("GAME");
+  ContinueGame(p_, kSlot);
+  ExpectHandOver("Zorv.GAM");
+  walk_.Begin();
+}
+
+void Campaign::InTown(const std::string& town) {
+  const common::TownRecord* record = atlas_.Town(town);
+  if (!record) p_.Fail("the town table has no " + town);
+  if (!walk_.WalkTo(SpotOf(record->At))) p_.Fail("the hero fell on the way to " + town);
+  walk_.Enter("This is the town of " + town + ".");
+  ExpectHandOver("Town.GAM", [&](const HandOver& h, const SaveSlot& slot) {
+    Check(h.File("TownName.Dat") == Quoted(town) + "\r\n", "the PlaceRequest is not " + town);
+    Check(slot.at == record->At, "the slot is not at the town's gate");
+  });
+  p_.Snap(town);
+  TownVisit visit(p_, town);
+  SaveSlot slot(p_.Files());
+  const Member& hero = slot.members[0];
+  // The doctor first, when the gold pays for what is missing.
+  const int32_t hurt = (hero.record.MaxHP - hero.record.HP) + (hero.record.MaxAP - hero.record.AP);
+  if (hurt > 0 && hurt <= hero.record.Gold && visit.Has(Building::Hospital)) visit.Heal();
+  if (visit.Has(Building::WeaponStore)) {
+    slot = SaveSlot(p_.Files());
+    const auto& r = slot.Leader();
+    if (auto weapon = BestOffer(WeaponOffers(p_.Files()), hero.stem, r.Level, r.Attack,
+                                r.Gold - kReserve))
+      visit.BuyWeapon(*weapon);
+    slot = SaveSlot(p_.Files());
+    const auto& a = slot.Leader();
+    if (auto armour = BestOffer(ArmourOffers(p_.Files()), hero.stem, a.Level, a.Defence,
+                                a.Gold - kReserve))
+      visit.BuyArmour(*armour);
+  }
+  if (visit.Has(Building::ItemStore)) {
+    slot = SaveSlot(p_.Files());
+    const Offer herb = ItemOffers(p_.Files()).front();
+    std::vector<int> entries;
+    int32_t gold = slot.Leader().Gold - kReserve;
+    for (int16_t n = slot.Count("Herb"); n < kHerbs && gold >= herb.price; ++n, gold -= herb.price)
+      entries.push_back(herb.entry);
+    visit.BuyItems(entries);
+  }
+  visit.Leave();
+  ExpectHandOver("Zorv.GAM", [&](const HandOver&, const SaveSlot& s) {
+    Check(s.at == record->At, "the world does not start at the town's gate");
+  });
+}
+
+void Campaign::ViewTheMap() {
+  p_.Stage("the world map");
+  p_.Press("space");
+  p_.Look();
+  if (!Shows(p_.Screen(), "VIEW MAP", 120, 71, 190)) p_.Fail("no party menu");
+  p_.Snap("party-menu");
+  for (int i = 0; i < 3; ++i) p_.Press("down");
+  p_.Press("enter");
+  ExpectHandOver("Map.GAM");
+  // Each entry but the last shows its overlay on the map; EXIT MAP goes back.
+  for (const char* overlay : {"towns", "manors", "harbours", "dungeons"}) {
+    p_.Press("down");
+    p_.Press("enter");
+    p_.Snap(std::string("map-") + overlay);
+  }
+  p_.Press("down");
+  p_.Press("enter");
+  ExpectHandOver("Zorv.GAM");
+  walk_.Begin();
+}
+
+bool Campaign::GrowTo(int16_t level) {
+  return walk_.Roam([&] { return SaveSlot(p_.Files()).Leader().Level >= level; });
+}
+
+void Campaign::SaveAndQuit() {
+  p_.Stage("saved and quit");
+  p_.Press("space");
+  for (int i = 0; i < 4; ++i) p_.Press("down");
+  p_.Press("enter");
+}
+
+void Campaign::Travels() {
+  p_.Stage("to Frostby for a weapon");
+  InTown("Frostby");
+  walk_.Begin();
+  ViewTheMap();
+  p_.Stage("the snow around Fasdar, to level 4");
+  if (!GrowTo(4)) p_.Fail("the hero fell on the snow");
+  SaveAndQuit();
+}
+
+}  // namespace replay

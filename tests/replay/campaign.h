@@ -1,0 +1,52 @@
+// The whole game as one player plays it, stage by stage in the story's order, with the checks of
+// every hand-over against what the story has reached: the save slot's files, the party, the
+// inventory, the story's progress and the request the next program reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/replay/player.h"
+#include "tests/replay/save_slot.h"
+#include "tests/replay/world_atlas.h"
+#include "tests/replay/world_moves.h"
+
+namespace replay {
+
+class Campaign {
+ public:
+  Campaign(Player& p, const WorldAtlas& atlas);
+
+  // The runs of the game, each from the start program, in order.
+  void NewGame();         // BEGIN GAME with the hero in slot 1, on into the story
+  void BackToTheWorld();  // CONTINUE: the saved game in the world
+  // The world's towns, shops, battles and harbours, then SAVE&QUIT.
+  void Travels();
+
+  const std::vector<FoughtBattle>& Battles() const { return battles_; }
+
+ private:
+  // The next program started must be this one, with the slot's files as the story expects them
+  // and the check's own expectations met.
+  void ExpectHandOver(std::string_view program,
+                      const std::function<void(const HandOver&, const SaveSlot&)>& check = {});
+  void Started(std::string_view program);
+  void Check(bool holds, const std::string& what);
+  void InTown(const std::string& town);
+  void ViewTheMap();
+  void SaveAndQuit();
+  bool GrowTo(int16_t level);
+
+  Player& p_;
+  const WorldAtlas& atlas_;
+  std::vector<FoughtBattle> battles_;
+  WorldWalk walk_;
+  std::array<int16_t, 8> story_{};  // what the story's progress must be
+  std::string handOverNote_;
+};
+
+}  // namespace replay

@@ -1,0 +1,78 @@
+// The whole game played by the test player in a fresh copy of the generated game folder, from the
+// title on, as far as the story goes; then the keys it typed replayed by the game's executable in
+// another fresh copy, which must give the same runs and leave the same files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/replay/campaign.h"
+#include "tests/replay/player.h"
+#include "tests/replay/world_atlas.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Session {
+  std::string program;
+  int exitCode;
+  std::function<void(Campaign&)> moves;
+};
+
+class WholeStory : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "WORLD000.MAP"))
+      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
+    played.CopyFrom(ZORV_GAME_FOLDER);
+    replayed.CopyFrom(ZORV_GAME_FOLDER);
+    fs::remove_all(ZORV_PLAY_OUTPUT);
+  }
+
+  testing_support::TempGameFolder played, replayed;
+};
+
+TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
+  Player player(played.Path(), fs::path(ZORV_PLAY_OUTPUT) / "played");
+  const WorldAtlas atlas(player.Files());
+  Campaign campaign(player, atlas);
+  const std::vector<Session> sessions = {
+      // The story program is not built yet: the new game stops where it hands over to it.
+      {"GAME", 1, [](Campaign& c) { c.NewGame(); }},
+      {"GAME", 0,
+       [](Campaign& c) {
+         c.BackToTheWorld();
+         c.Travels();
+       }},
+  };
+  std::vector<RunResult> runs;
+  for (const Session& s : sessions) {
+    runs.push_back(player.Play(s.program, [&](Player&) { s.moves(campaign); }));
+    const RunResult& run = runs.back();
+    ASSERT_FALSE(run.failure) << *run.failure;
+    ASSERT_EQ(run.exitCode, s.exitCode) << run.lastText;
+  }
+  // The executable, fed the keys typed, from a fresh folder.
+  for (size_t i = 0; i < sessions.size(); ++i) {
+    SCOPED_TRACE("session " + std::to_string(i + 1));
+    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / "replayed";
+    fs::create_directories(snapshots);
+    const auto run =
+        testing_support::RunHeadless(replayed.Path(), sessions[i].program, runs[i].script, snapshots);
+    EXPECT_EQ(run.code, sessions[i].exitCode) << run.err;
+    std::vector<std::string> programs;
+    for (const HandOver& h : runs[i].handOvers) programs.push_back(h.program);
+    EXPECT_EQ(run.Programs(), programs);
+  }
+  for (const std::string& name : played.Names())
+    EXPECT_EQ(played.ReadBack(name), replayed.ReadBack(name)) << name;
+}
+
+}  // namespace
+}  // namespace replay

@@ -1,0 +1,198 @@
+#include "tests/replay/town_moves.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include "tests/replay/save_slot.h"
+#include "tests/replay/screen_reading.h"
+
+namespace replay {
+
+namespace {
+
+struct Kind {
+  Building building;
+  std::array<int16_t, 3> codes;  // grass, snow, desert
+  int16_t secondGrassCode;       // the grass church has two
+  const char* interior;          // after the style letter
+  int16_t figure;                // the code the walker bumps into
+};
+constexpr Kind kKinds[] = {
+    {Building::Hospital, {9, 20, 15}, 9, "Hosp.Map", 51},
+    {Building::Church, {5, 21, 14}, 6, "Church.Map", 50},
+    {Building::ItemStore, {8, 19, 13}, 8, "IStore.Map", 47},
+    {Building::WeaponStore, {7, 18, 12}, 7, "WStore.Map", 47},
+};
+
+const Kind& KindOf(Building b) {
+  for (const Kind& k : kKinds)
+    if (k.building == b) return k;
+  return kKinds[0];
+}
+
+// Town codes the walker may cross without opening a building.
+bool StreetCode(int16_t c) {
+  return c == 1 || c == 2 || c == 10 || (c >= 22 && c <= 27) || (c >= 36 && c <= 47);
+}
+// Interior codes the walker may stand on.
+bool FloorCode(int16_t c) {
+  return (c >= 1 && c <= 27) || c == 41;
+}
+
+// The building's cell nearest the gate and the style letter of its interior.
+std::optional<std::pair<int, char>> FindBuilding(const ScreenMap& map, const Kind& kind, int from) {
+  std::optional<std::pair<int, char>> best;
+  size_t bestLength = 0;
+  static constexpr char kStyles[] = {'G', 'S', 'D'};
+  for (int cell = 0; cell < 60; ++cell)
+    for (int style = 0; style < 3; ++style) {
+      const int16_t code = map[static_cast<size_t>(cell)];
+      if (code != kind.codes[static_cast<size_t>(style)] &&
+          !(style == 0 && code == kind.secondGrassCode))
+        continue;
+      const auto path = PathTo(map, from, cell, StreetCode);
+      if (path && (!best || path->size() < bestLength)) {
+        best = {cell, kStyles[style]};
+        bestLength = path->size();
+      }
+    }
+  return best;
+}
+
+}  // namespace
+
+TownVisit::TownVisit(Player& p, std::string town)
+    : p_(p), town_(std::move(town)), map_(ReadScreenMap(p.Read(town_ + ".MAP"))) {
+  if (!Shows(p_.Screen(), town_, 130, 1, 30)) p_.Fail("the town's caption is not " + town_);
+}
+
+bool TownVisit::Has(Building b) const {
+  return FindBuilding(map_, KindOf(b), cell_).has_value();
+}
+
+void TownVisit::Walk(const Keys& keys) {
+  for (const std::string& key : keys) p_.Press(key);
+}
+
+void TownVisit::Visit(Building b, const std::function<void()>& service) {
+  const Kind& kind = KindOf(b);
+  const auto building = FindBuilding(map_, kind, cell_);
+  if (!building) p_.Fail(town_ + " has no such building");
+  Keys way;
+  if (cell_ == building->first) {
+    // Back out of the door onto the street and in again.
+    for (const char* key : {"down", "up", "left", "right"}) {
+      const auto next = Neighbour(cell_, key);
+      if (!next || !StreetCode(map_[static_cast<size_t>(*next)])) continue;
+      way = {key, KeyBetween(*next, cell_)};
+      break;
+    }
+  } else {
+    way = *PathTo(map_, cell_, building->first, StreetCode);
+  }
+  if (way.empty()) p_.Fail("no way into the building of " + town_);
+  Walk(way);
+  cell_ = building->first;
+  const std::string interiorName = std::string(1, building->second) + kind.interior;
+  const ScreenMap interior = ReadScreenMap(p_.Read(interiorName));
+  int figure = -1;
+  for (int c = 0; c < 60; ++c)
+    if (interior[static_cast<size_t>(c)] == kind.figure) figure = c;
+  if (figure < 0) p_.Fail(interiorName + " has nobody to serve");
+  const auto in = PathTo(interior, 54, figure, FloorCode);
+  if (!in) p_.Fail("no way to the counter of " + interiorName);
+  Walk(*in);
+  // The bump runs the service; the walker stays beside the counter.
+  int at = 54;
+  for (size_t i = 0; i + 1 < in->size(); ++i) at = *Neighbour(at, (*in)[i]);
+  service();
+  Walk(*PathOff(interior, at, FloorCode));
+}
+
+void TownVisit::Heal() {
+  Visit(Building::Hospital, [this] {
+    const SaveSlot slot(p_.Files());
+    int32_t price = 0;
+    for (const Member& m : slot.members)
+      if (m.record.HP != 0) price += (m.record.MaxHP - m.record.HP) + (m.record.MaxAP - m.record.AP);
+    p_.Snap("doctor");
+    p_.Press("enter");  // the greeting
+    if (price == 0) {
+      p_.Press("enter");  // "!!!YOU DON'T REQUIRE MY SERVICES!!!"
+      return;
+    }
+    p_.Press("enter");  // "Make me all better."
+    p_.Snap("healed");
+    p_.Press("enter");  // the doctor's last word
+  });
+}
+
+void TownVisit::Revive() {
+  Visit(Building::Church, [this] {
+    p_.Snap("priest");
+    p_.Press("enter");  // the welcome
+    const SaveSlot slot(p_.Files());
+    for (size_t k = 0; k < slot.members.size(); ++k) {
+      if (slot.members[k].record.HP > 0) continue;
+      // The cursor starts on slot 1 and walks the slots in order.
+      for (size_t i = 0; i < k; ++i) p_.Press("right");
+      p_.Press("enter");
+      p_.Press("enter");  // "Give the donation."
+      p_.Press("enter");  // the priest's word, then the question again
+    }
+    p_.Press("space");
+  });
+}
+
+void TownVisit::BuyItems(const std::vector<int>& entries) {
+  if (entries.empty()) return;
+  Visit(Building::ItemStore, [&] {
+    p_.Press("enter");  // the greeting
+    for (int entry : entries) {
+      // After every purchase the list is read again with the cursor on entry 1.
+      for (int i = 1; i < entry; ++i) p_.Press("down");
+      p_.Press("enter");
+      p_.Press("enter");  // "***HERE YOU GO***"
+    }
+    p_.Snap("item-store");
+    p_.Press("up");  // entry 1 to Cancel
+    p_.Press("enter");
+  });
+}
+
+void TownVisit::BuyEquipment(const Offer& offer, bool armour) {
+  Visit(Building::WeaponStore, [&] {
+    p_.Press("enter");  // the greeting
+    if (armour) p_.Press("down");
+    p_.Press("enter");  // "Weapons." or "Armour."
+    for (int page = 1; page < offer.page; ++page) {
+      p_.Press("up");  // entry 1 to Cancel, then to More
+      p_.Press("up");
+      p_.Press("enter");
+    }
+    for (int i = 1; i < offer.entry; ++i) p_.Press("down");
+    p_.Press("enter");
+    p_.Press("enter");  // the buyer: the leader, where the cursor starts
+    p_.Snap(armour ? "armour-store" : "weapon-store");
+    p_.Press("enter");  // "Take the weapon." or "Take the armour."
+    p_.Press("enter");  // "***HERE YOU GO***"
+    p_.Press("up");     // the same page again, entry 1 to Cancel
+    p_.Press("enter");
+  });
+}
+
+void TownVisit::BuyWeapon(const Offer& offer) {
+  BuyEquipment(offer, false);
+}
+void TownVisit::BuyArmour(const Offer& offer) {
+  BuyEquipment(offer, true);
+}
+
+void TownVisit::Leave() {
+  const auto out = PathOff(map_, cell_, StreetCode);
+  if (!out) p_.Fail("no way out of " + town_);
+  Walk(*out);
+}
+
+}  // namespace replay
