@@ -37,9 +37,8 @@ std::string EnemyName(const platform::Display& screen) {
         int pixels = 0;
         for (uint8_t row : platform::Glyph(static_cast<unsigned char>(c)))
           pixels += std::popcount(row);
-        if (pixels > most &&
-            Shows(screen, std::string(1, static_cast<char>(c)), EnemyTextX(k) + 8 * i, TextRowY(k),
-                  29)) {
+        if (pixels > most && Shows(screen, std::string(1, static_cast<char>(c)),
+                                   EnemyTextX(k) + 8 * i, TextRowY(k), 29)) {
           found = static_cast<char>(c);
           most = pixels;
         }

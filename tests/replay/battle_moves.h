@@ -13,9 +13,9 @@ namespace replay {
 struct BattleReport {
   std::string enemy;  // the name in the first enemy's panel cell
   int enemies = 0;
-  bool won = false;      // the victory picture came
-  int levelUps = 0;      // members that gained a level
-  int healingUsed = 0;   // items used on a member
+  bool won = false;     // the victory picture came
+  int levelUps = 0;     // members that gained a level
+  int healingUsed = 0;  // items used on a member
 };
 
 // Called at the battle's first key; returns when the battle is over.

@@ -52,8 +52,8 @@ void Campaign::ExpectHandOver(std::string_view program,
   const SaveSlot slot(p_.Read("Init.DAT"), [&h](std::string_view name) { return h.File(name); });
   Check(slot.partyLine == std::array<int16_t, 6>{kHero, 0, 0, 0, 0, 0},
         "the party is not the hero alone");
-  Check(slot.story == story_, "the story's progress is " + Values(slot.story) + ", not " +
-                                  Values(story_));
+  Check(slot.story == story_,
+        "the story's progress is " + Values(slot.story) + ", not " + Values(story_));
   const common::MemberRecord& hero = slot.Leader();
   Check(hero.HP > 0 && hero.HP <= hero.MaxHP, "the hero's HP is " + std::to_string(hero.HP));
   Check(hero.Exp < hero.NextExp, "the hero's Exp passed NextExp without a level");
@@ -107,13 +107,13 @@ void Campaign::InTown(const std::string& town) {
   if (visit.Has(Building::WeaponStore)) {
     slot = SaveSlot(p_.Files());
     const auto& r = slot.Leader();
-    if (auto weapon = BestOffer(WeaponOffers(p_.Files()), hero.stem, r.Level, r.Attack,
-                                r.Gold - kReserve))
+    if (auto weapon =
+            BestOffer(WeaponOffers(p_.Files()), hero.stem, r.Level, r.Attack, r.Gold - kReserve))
       visit.BuyWeapon(*weapon);
     slot = SaveSlot(p_.Files());
     const auto& a = slot.Leader();
-    if (auto armour = BestOffer(ArmourOffers(p_.Files()), hero.stem, a.Level, a.Defence,
-                                a.Gold - kReserve))
+    if (auto armour =
+            BestOffer(ArmourOffers(p_.Files()), hero.stem, a.Level, a.Defence, a.Gold - kReserve))
       visit.BuyArmour(*armour);
   }
   if (visit.Has(Building::ItemStore)) {

@@ -68,8 +68,8 @@ RunResult Player::Play(std::string_view startProgram, const std::function<void(P
     result.failure = failure.what();
   } catch (const std::exception& error) {
     // A file the player reads that is not as it should be, say.
-    result.failure = std::string(error.what()) + " (stage \"" + stage_ + "\", program " +
-                     program_ + ")";
+    result.failure =
+        std::string(error.what()) + " (stage \"" + stage_ + "\", program " + program_ + ")";
   }
   if (state_) turns.Stop();
   game.join();

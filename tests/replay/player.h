@@ -30,7 +30,7 @@ struct ReplayFailure : std::runtime_error {
 // number + ".sav", whatever its case), "clip.brd", the PlaceRequest and the scene request.
 struct HandOver {
   std::string program;
-  std::string stage;  // the player's stage when it happened
+  std::string stage;                         // the player's stage when it happened
   std::map<std::string, std::string> files;  // by the name in upper case
   // The file's content, or nothing when it did not exist.
   std::optional<std::string> File(std::string_view name) const;
@@ -39,8 +39,8 @@ struct HandOver {
 struct RunResult {
   int exitCode = -1;
   std::vector<HandOver> handOvers;
-  std::string script;      // the keys typed, as a key script
-  std::string lastText;    // the text screen at the end of the run
+  std::string script;    // the keys typed, as a key script
+  std::string lastText;  // the text screen at the end of the run
   double virtualSeconds = 0;
   int keys = 0;
   std::optional<std::string> failure;

@@ -63,8 +63,8 @@ TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
     SCOPED_TRACE("session " + std::to_string(i + 1));
     const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / "replayed";
     fs::create_directories(snapshots);
-    const auto run =
-        testing_support::RunHeadless(replayed.Path(), sessions[i].program, runs[i].script, snapshots);
+    const auto run = testing_support::RunHeadless(replayed.Path(), sessions[i].program,
+                                                  runs[i].script, snapshots);
     EXPECT_EQ(run.code, sessions[i].exitCode) << run.err;
     std::vector<std::string> programs;
     for (const HandOver& h : runs[i].handOvers) programs.push_back(h.program);

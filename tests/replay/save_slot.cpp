@@ -53,10 +53,11 @@ SaveSlot::SaveSlot(const std::string& characters, const Reader& read) {
 }
 
 SaveSlot::SaveSlot(const platform::GameFolder& files)
-    : SaveSlot(files.Read("Init.DAT"), [&files](std::string_view name) -> std::optional<std::string> {
-        if (!files.Exists(name)) return std::nullopt;
-        return files.Read(name);
-      }) {}
+    : SaveSlot(files.Read("Init.DAT"),
+               [&files](std::string_view name) -> std::optional<std::string> {
+                 if (!files.Exists(name)) return std::nullopt;
+                 return files.Read(name);
+               }) {}
 
 int16_t SaveSlot::Count(std::string_view item) const {
   for (size_t i = 0; i < itemNames.size(); ++i)

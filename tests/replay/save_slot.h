@@ -17,7 +17,7 @@
 namespace replay {
 
 struct Member {
-  int16_t character = 0;  // CharacterNumber
+  int16_t character = 0;   // CharacterNumber
   std::string name, stem;  // as the CharacterTable gives them, without trailing blanks
   common::MemberRecord record;
 };

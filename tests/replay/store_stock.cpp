@@ -19,8 +19,8 @@ std::vector<Offer> ReadPages(const platform::GameFolder& files, const std::strin
                              Form form) {
   std::vector<Offer> offers;
   for (int page = 1; page <= pages; ++page) {
-    common::RecordReader in(files.Read(form == Form::Item ? stem + ".EQP"
-                                                          : stem + std::to_string(page) + ".EQP"));
+    common::RecordReader in(
+        files.Read(form == Form::Item ? stem + ".EQP" : stem + std::to_string(page) + ".EQP"));
     for (int entry = 1; entry <= 13; ++entry) {
       Offer o;
       o.page = page;

@@ -115,7 +115,8 @@ void TownVisit::Heal() {
     const SaveSlot slot(p_.Files());
     int32_t price = 0;
     for (const Member& m : slot.members)
-      if (m.record.HP != 0) price += (m.record.MaxHP - m.record.HP) + (m.record.MaxAP - m.record.AP);
+      if (m.record.HP != 0)
+        price += (m.record.MaxHP - m.record.HP) + (m.record.MaxAP - m.record.AP);
     p_.Snap("doctor");
     p_.Press("enter");  // the greeting
     if (price == 0) {

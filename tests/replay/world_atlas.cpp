@@ -146,7 +146,8 @@ std::optional<Route> WorldAtlas::RouteTo(Spot from, Spot goal, bool sail) const 
   }
   if (!came.count(goal)) return std::nullopt;
   Route route;
-  for (Spot at = goal; !(at == from); at = came[at].first) route.insert(route.begin(), came[at].second);
+  for (Spot at = goal; !(at == from); at = came[at].first)
+    route.insert(route.begin(), came[at].second);
   return route;
 }
 

@@ -98,7 +98,8 @@ bool WorldWalk::Roam(const std::function<bool()>& enough) {
 }
 
 void WorldWalk::Enter(std::string_view question) {
-  if (!PanelWith(p_.Screen(), question, 0)) p_.Fail("no question \"" + std::string(question) + "\"");
+  if (!PanelWith(p_.Screen(), question, 0))
+    p_.Fail("no question \"" + std::string(question) + "\"");
   p_.Snap("entrance");
   p_.Press("enter");
 }
