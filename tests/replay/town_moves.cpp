@@ -3,60 +3,69 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
+#include "place/buildings.h"
+#include "place/interior.h"
 #include "tests/replay/save_slot.h"
 #include "tests/replay/screen_reading.h"
+#include "town/walk_town.h"
 
 namespace replay {
 
 namespace {
 
-struct Kind {
-  Building building;
-  std::array<int16_t, 3> codes;  // grass, snow, desert
-  int16_t secondGrassCode;       // the grass church has two
-  const char* interior;          // after the style letter
-  int16_t figure;                // the code the walker bumps into
-};
-constexpr Kind kKinds[] = {
-    {Building::Hospital, {9, 20, 15}, 9, "Hosp.Map", 51},
-    {Building::Church, {5, 21, 14}, 6, "Church.Map", 50},
-    {Building::ItemStore, {8, 19, 13}, 8, "IStore.Map", 47},
-    {Building::WeaponStore, {7, 18, 12}, 7, "WStore.Map", 47},
-};
-
-const Kind& KindOf(Building b) {
-  for (const Kind& k : kKinds)
-    if (k.building == b) return k;
-  return kKinds[0];
+place::BuildingKind KindOf(Building b) {
+  switch (b) {
+    case Building::Hospital:
+      return place::BuildingKind::Hospital;
+    case Building::Church:
+      return place::BuildingKind::Church;
+    case Building::ItemStore:
+      return place::BuildingKind::ItemStore;
+    default:
+      return place::BuildingKind::WeaponStore;
+  }
 }
 
-// Town codes the walker may cross without opening a building.
+place::InteriorCell ServiceOf(Building b) {
+  switch (b) {
+    case Building::Hospital:
+      return place::InteriorCell::Doctor;
+    case Building::Church:
+      return place::InteriorCell::Priest;
+    default:
+      return place::InteriorCell::Storekeeper;
+  }
+}
+
+// Town codes the walker may cross without opening a building: the town's own rules.
 bool StreetCode(int16_t c) {
-  return c == 1 || c == 2 || c == 10 || (c >= 22 && c <= 27) || (c >= 36 && c <= 47);
+  return town::WalkableInTown(c) && !place::FindBuilding(place::kTownForm, c);
 }
 // Interior codes the walker may stand on.
 bool FloorCode(int16_t c) {
-  return (c >= 1 && c <= 27) || c == 41;
+  return place::InteriorCellOf(place::kTownForm, c) == place::InteriorCell::Walk;
 }
 
-// The building's cell nearest the gate and the style letter of its interior.
-std::optional<std::pair<int, char>> FindBuilding(const ScreenMap& map, const Kind& kind, int from) {
-  std::optional<std::pair<int, char>> best;
+struct Door {
+  int cell;
+  std::string interior;
+};
+
+// The building of that kind nearest the walker.
+std::optional<Door> FindBuilding(const ScreenMap& map, Building b, int from) {
+  std::optional<Door> best;
   size_t bestLength = 0;
-  static constexpr char kStyles[] = {'G', 'S', 'D'};
-  for (int cell = 0; cell < 60; ++cell)
-    for (int style = 0; style < 3; ++style) {
-      const int16_t code = map[static_cast<size_t>(cell)];
-      if (code != kind.codes[static_cast<size_t>(style)] &&
-          !(style == 0 && code == kind.secondGrassCode))
-        continue;
-      const auto path = PathTo(map, from, cell, StreetCode);
-      if (path && (!best || path->size() < bestLength)) {
-        best = {cell, kStyles[style]};
-        bestLength = path->size();
-      }
+  for (int cell = 0; cell < 60; ++cell) {
+    const auto building = place::FindBuilding(place::kTownForm, map[static_cast<size_t>(cell)]);
+    if (!building || building->kind != KindOf(b)) continue;
+    const auto path = PathTo(map, from, cell, StreetCode);
+    if (path && (!best || path->size() < bestLength)) {
+      best = Door{cell, std::string(building->mapFile)};
+      bestLength = path->size();
     }
+  }
   return best;
 }
 
@@ -68,7 +77,7 @@ TownVisit::TownVisit(Player& p, std::string town)
 }
 
 bool TownVisit::Has(Building b) const {
-  return FindBuilding(map_, KindOf(b), cell_).has_value();
+  return FindBuilding(map_, b, cell_).has_value();
 }
 
 void TownVisit::Walk(const Keys& keys) {
@@ -76,11 +85,10 @@ void TownVisit::Walk(const Keys& keys) {
 }
 
 void TownVisit::Visit(Building b, const std::function<void()>& service) {
-  const Kind& kind = KindOf(b);
-  const auto building = FindBuilding(map_, kind, cell_);
+  const auto building = FindBuilding(map_, b, cell_);
   if (!building) p_.Fail(town_ + " has no such building");
   Keys way;
-  if (cell_ == building->first) {
+  if (cell_ == building->cell) {
     // Back out of the door onto the street and in again.
     for (const char* key : {"down", "up", "left", "right"}) {
       const auto next = Neighbour(cell_, key);
@@ -89,16 +97,17 @@ void TownVisit::Visit(Building b, const std::function<void()>& service) {
       break;
     }
   } else {
-    way = *PathTo(map_, cell_, building->first, StreetCode);
+    way = *PathTo(map_, cell_, building->cell, StreetCode);
   }
   if (way.empty()) p_.Fail("no way into the building of " + town_);
   Walk(way);
-  cell_ = building->first;
-  const std::string interiorName = std::string(1, building->second) + kind.interior;
+  cell_ = building->cell;
+  const std::string& interiorName = building->interior;
   const ScreenMap interior = ReadScreenMap(p_.Read(interiorName));
   int figure = -1;
   for (int c = 0; c < 60; ++c)
-    if (interior[static_cast<size_t>(c)] == kind.figure) figure = c;
+    if (place::InteriorCellOf(place::kTownForm, interior[static_cast<size_t>(c)]) == ServiceOf(b))
+      figure = c;
   if (figure < 0) p_.Fail(interiorName + " has nobody to serve");
   const auto in = PathTo(interior, 54, figure, FloorCode);
   if (!in) p_.Fail("no way to the counter of " + interiorName);
