@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/replay/castle_moves.h"
+#include "tests/replay/scene_moves.h"
 #include "tests/replay/screen_reading.h"
 #include "tests/replay/store_stock.h"
 #include "tests/replay/title_moves.h"
@@ -26,6 +28,8 @@ std::string Values(const std::array<int16_t, 8>& values) {
 
 // Gold the player keeps for the doctor and the ships.
 constexpr int32_t kReserve = 60;
+// Falls in one stage before the player gives up: the stage is too hard for the party.
+constexpr int kFallsAllowed = 8;
 // Herbs the player keeps in the pack, and the most it buys.
 constexpr int16_t kHerbs = 6;
 
@@ -78,6 +82,20 @@ void Campaign::NewGame() {
           "the hero is not new");
     Check(slot.Count("Herb") == 3 && slot.Count("Elixr") == 2, "the pack is not a new one");
   });
+  p_.Stage("the opening story");
+  ReadPages(p_, "story");
+  ExpectHandOver("Home.GAM", [this](const HandOver& h, const SaveSlot& slot) {
+    Check(h.File("TownName.Dat") == "\"Fasdar\",\"Daithen\"\r\n",
+          "the PlaceRequest is not the hero's castle");
+    Check(slot.at == common::Position{21, 13, 100, 40}, "the party is not at the castle's gate");
+  });
+  p_.Stage("out of the hero's castle");
+  p_.Snap("castle");
+  CastleVisit(p_).Leave();
+  ExpectHandOver("Zorv.GAM", [this](const HandOver&, const SaveSlot& slot) {
+    Check(slot.at == common::Position{21, 13, 100, 40}, "the world does not start at the castle");
+  });
+  walk_.Begin();
 }
 
 void Campaign::BackToTheWorld() {
@@ -91,7 +109,7 @@ void Campaign::BackToTheWorld() {
 void Campaign::InTown(const std::string& town) {
   const common::TownRecord* record = atlas_.Town(town);
   if (!record) p_.Fail("the town table has no " + town);
-  if (!walk_.WalkTo(SpotOf(record->At))) p_.Fail("the hero fell on the way to " + town);
+  Reach(SpotOf(record->At));
   walk_.Enter("This is the town of " + town + ".");
   ExpectHandOver("Town.GAM", [&](const HandOver& h, const SaveSlot& slot) {
     Check(h.File("TownName.Dat") == Quoted(town) + "\r\n", "the PlaceRequest is not " + town);
@@ -152,8 +170,36 @@ void Campaign::ViewTheMap() {
   walk_.Begin();
 }
 
-bool Campaign::GrowTo(int16_t level) {
-  return walk_.Roam([&] { return SaveSlot(p_.Files()).Leader().Level >= level; });
+void Campaign::GrowTo(int16_t level) {
+  for (int falls = 0; !walk_.Roam([&] { return SaveSlot(p_.Files()).Leader().Level >= level; });
+       ++falls) {
+    if (falls >= kFallsAllowed) p_.Fail("the hero falls again and again");
+    RecoverAtHome();
+  }
+}
+
+void Campaign::Reach(Spot goal) {
+  for (int falls = 0; !walk_.WalkTo(goal); ++falls) {
+    if (falls >= kFallsAllowed) p_.Fail("the hero falls again and again on the way");
+    RecoverAtHome();
+  }
+}
+
+void Campaign::RecoverAtHome() {
+  const common::ManorRecord* home = atlas_.ManorOf(kHero);
+  ExpectHandOver("Home.GAM", [&](const HandOver& h, const SaveSlot& slot) {
+    Check(slot.Leader().HP == 1, "the fallen hero does not wake with 1 HP");
+    Check(slot.at == home->At, "the fallen hero is not at his castle");
+    Check(h.File("TownName.Dat") ==
+              Quoted(home->CastleName) + "," + Quoted(home->ScreenStem) + "\r\n",
+          "the PlaceRequest is not the hero's castle");
+  });
+  CastleVisit castle(p_);
+  const common::MemberRecord hero = SaveSlot(p_.Files()).Leader();
+  if ((hero.MaxHP - hero.HP) + (hero.MaxAP - hero.AP) <= hero.Gold) castle.Heal();
+  castle.Leave();
+  ExpectHandOver("Zorv.GAM");
+  walk_.Begin();
 }
 
 void Campaign::SaveAndQuit() {
@@ -169,7 +215,7 @@ void Campaign::Travels() {
   walk_.Begin();
   ViewTheMap();
   p_.Stage("the snow around Fasdar, to level 4");
-  if (!GrowTo(4)) p_.Fail("the hero fell on the snow");
+  GrowTo(4);
   SaveAndQuit();
 }
 

@@ -22,10 +22,13 @@ class Campaign {
   Campaign(Player& p, const WorldAtlas& atlas);
 
   // The runs of the game, each from the start program, in order.
-  void NewGame();         // BEGIN GAME with the hero in slot 1, on into the story
-  void BackToTheWorld();  // CONTINUE: the saved game in the world
+  // BEGIN GAME with the hero in slot 1, the opening story, out of the castle into the world.
+  void NewGame();
+  // CONTINUE: the saved game in the world.
+  void BackToTheWorld();
   // The world's towns, shops, battles and harbours, then SAVE&QUIT.
   void Travels();
+  void SaveAndQuit();
 
   const std::vector<FoughtBattle>& Battles() const { return battles_; }
 
@@ -38,8 +41,11 @@ class Campaign {
   void Check(bool holds, const std::string& what);
   void InTown(const std::string& town);
   void ViewTheMap();
-  void SaveAndQuit();
-  bool GrowTo(int16_t level);
+  // Walks to the goal; a fall on the way wakes the hero in his castle, where he sees the doctor
+  // when his gold pays for it, and he sets off again.
+  void Reach(Spot goal);
+  void GrowTo(int16_t level);
+  void RecoverAtHome();
 
   Player& p_;
   const WorldAtlas& atlas_;

@@ -42,13 +42,18 @@ TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
   Player player(played.Path(), fs::path(ZORV_PLAY_OUTPUT) / "played");
   const WorldAtlas atlas(player.Files());
   Campaign campaign(player, atlas);
+  // The new game played on through the world until the player saves and quits; then the saved
+  // game continued, which ends the same way.
   const std::vector<Session> sessions = {
-      // The story program is not built yet: the new game stops where it hands over to it.
-      {"GAME", 1, [](Campaign& c) { c.NewGame(); }},
+      {"GAME", 0,
+       [](Campaign& c) {
+         c.NewGame();
+         c.Travels();
+       }},
       {"GAME", 0,
        [](Campaign& c) {
          c.BackToTheWorld();
-         c.Travels();
+         c.SaveAndQuit();
        }},
   };
   std::vector<RunResult> runs;

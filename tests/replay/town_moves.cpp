@@ -7,7 +7,7 @@
 
 #include "place/buildings.h"
 #include "place/interior.h"
-#include "tests/replay/save_slot.h"
+#include "tests/replay/interior_moves.h"
 #include "tests/replay/screen_reading.h"
 #include "town/walk_town.h"
 
@@ -43,11 +43,6 @@ place::InteriorCell ServiceOf(Building b) {
 bool StreetCode(int16_t c) {
   return town::WalkableInTown(c) && !place::FindBuilding(place::kTownForm, c);
 }
-// Interior codes the walker may stand on.
-bool FloorCode(int16_t c) {
-  return place::InteriorCellOf(place::kTownForm, c) == place::InteriorCell::Walk;
-}
-
 struct Door {
   int cell;
   std::string interior;
@@ -102,57 +97,15 @@ void TownVisit::Visit(Building b, const std::function<void()>& service) {
   if (way.empty()) p_.Fail("no way into the building of " + town_);
   Walk(way);
   cell_ = building->cell;
-  const std::string& interiorName = building->interior;
-  const ScreenMap interior = ReadScreenMap(p_.Read(interiorName));
-  int figure = -1;
-  for (int c = 0; c < 60; ++c)
-    if (place::InteriorCellOf(place::kTownForm, interior[static_cast<size_t>(c)]) == ServiceOf(b))
-      figure = c;
-  if (figure < 0) p_.Fail(interiorName + " has nobody to serve");
-  const auto in = PathTo(interior, 54, figure, FloorCode);
-  if (!in) p_.Fail("no way to the counter of " + interiorName);
-  Walk(*in);
-  // The bump runs the service; the walker stays beside the counter.
-  int at = 54;
-  for (size_t i = 0; i + 1 < in->size(); ++i) at = *Neighbour(at, (*in)[i]);
-  service();
-  Walk(*PathOff(interior, at, FloorCode));
+  ServeInside(p_, building->interior, place::kTownForm, ServiceOf(b), service);
 }
 
 void TownVisit::Heal() {
-  Visit(Building::Hospital, [this] {
-    const SaveSlot slot(p_.Files());
-    int32_t price = 0;
-    for (const Member& m : slot.members)
-      if (m.record.HP != 0)
-        price += (m.record.MaxHP - m.record.HP) + (m.record.MaxAP - m.record.AP);
-    p_.Snap("doctor");
-    p_.Press("enter");  // the greeting
-    if (price == 0) {
-      p_.Press("enter");  // "!!!YOU DON'T REQUIRE MY SERVICES!!!"
-      return;
-    }
-    p_.Press("enter");  // "Make me all better."
-    p_.Snap("healed");
-    p_.Press("enter");  // the doctor's last word
-  });
+  Visit(Building::Hospital, [this] { SeeDoctor(p_); });
 }
 
 void TownVisit::Revive() {
-  Visit(Building::Church, [this] {
-    p_.Snap("priest");
-    p_.Press("enter");  // the welcome
-    const SaveSlot slot(p_.Files());
-    for (size_t k = 0; k < slot.members.size(); ++k) {
-      if (slot.members[k].record.HP > 0) continue;
-      // The cursor starts on slot 1 and walks the slots in order.
-      for (size_t i = 0; i < k; ++i) p_.Press("right");
-      p_.Press("enter");
-      p_.Press("enter");  // "Give the donation."
-      p_.Press("enter");  // the priest's word, then the question again
-    }
-    p_.Press("space");
-  });
+  Visit(Building::Church, [this] { SeePriest(p_); });
 }
 
 void TownVisit::BuyItems(const std::vector<int>& entries) {
