@@ -118,20 +118,21 @@ void Campaign::InTown(const std::string& town) {
   p_.Snap(town);
   TownVisit visit(p_, town);
   SaveSlot slot(p_.Files());
-  const Member& hero = slot.members[0];
+  const std::string stem = slot.members[0].stem;
+  const common::MemberRecord hero = slot.Leader();
   // The doctor first, when the gold pays for what is missing.
-  const int32_t hurt = (hero.record.MaxHP - hero.record.HP) + (hero.record.MaxAP - hero.record.AP);
-  if (hurt > 0 && hurt <= hero.record.Gold && visit.Has(Building::Hospital)) visit.Heal();
+  const int32_t hurt = (hero.MaxHP - hero.HP) + (hero.MaxAP - hero.AP);
+  if (hurt > 0 && hurt <= hero.Gold && visit.Has(Building::Hospital)) visit.Heal();
   if (visit.Has(Building::WeaponStore)) {
     slot = SaveSlot(p_.Files());
     const auto& r = slot.Leader();
     if (auto weapon =
-            BestOffer(WeaponOffers(p_.Files()), hero.stem, r.Level, r.Attack, r.Gold - kReserve))
+            BestOffer(WeaponOffers(p_.Files()), stem, r.Level, r.Attack, r.Gold - kReserve))
       visit.BuyWeapon(*weapon);
     slot = SaveSlot(p_.Files());
     const auto& a = slot.Leader();
     if (auto armour =
-            BestOffer(ArmourOffers(p_.Files()), hero.stem, a.Level, a.Defence, a.Gold - kReserve))
+            BestOffer(ArmourOffers(p_.Files()), stem, a.Level, a.Defence, a.Gold - kReserve))
       visit.BuyArmour(*armour);
   }
   if (visit.Has(Building::ItemStore)) {
