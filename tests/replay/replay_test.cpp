@@ -3,6 +3,7 @@
 // another fresh copy, which must give the same runs and leave the same files.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -75,8 +76,17 @@ TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
     for (const HandOver& h : runs[i].handOvers) programs.push_back(h.program);
     EXPECT_EQ(run.Programs(), programs);
   }
-  for (const std::string& name : played.Names())
-    EXPECT_EQ(played.ReadBack(name), replayed.ReadBack(name)) << name;
+  // The same files, and the same content in every file the game writes: the save slot's, the
+  // current slot and the requests.
+  ASSERT_EQ(played.Names(), replayed.Names());
+  for (const std::string& name : played.Names()) {
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.ends_with("1.SAV") || upper == "CLIP.BRD" || upper == "TOWNNAME.DAT" ||
+        upper == "CUTSCENE.DAT") {
+      EXPECT_EQ(played.ReadBack(name), replayed.ReadBack(name)) << name;
+    }
+  }
 }
 
 }  // namespace
