@@ -86,30 +86,39 @@ void FolderListing::Remove(const std::string& name) {
   if (found->second.empty()) spellings_.erase(found);
 }
 
+bool FolderListing::Watch() {
+  watch_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  if (watch_.Valid() && ::inotify_add_watch(watch_.Get(), path_.c_str(),
+                                            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                                IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) >= 0)
+    return true;
+  watch_.Close();
+  return false;
+}
+
 void FolderListing::KeepTrue() {
-  if (!listed_) {
-    // The watch comes before the listing: a change made while the folder is read is reported
-    // too, and applying it again to a listing that already shows it changes nothing.
-    if (follow_ == Follow::Reports)
-      watch_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (watch_.Valid() && ::inotify_add_watch(watch_.Get(), path_.c_str(),
-                                              IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0)
-      watch_.Close();
-    ListAgain();
-    return;
-  }
   if (watch_.Valid()) {
-    if (!ApplyReportedChanges()) {
-      watch_.Close();
-      ListAgain();
-    }
+    if (ApplyReportedChanges()) return;
+    // Reports were lost, or the folder itself moved or went: only a new listing can tell.
+    watch_.Close();
+    ListAgain();
     return;
   }
   struct stat status {};
   if (::fstat(folder_, &status) != 0) throw RuntimeError("Path not found");
   const Stamp now{status.st_dev, status.st_ino, status.st_ctim, status.st_mtim};
-  if (!trusted_ || !(stamp_ == now)) ListAgain();
+  if (trusted_ && stamp_ == now) return;
+  // A watch costs the system some 10 ms to set up and close again. It pays for a folder of
+  // many names listed more than once (the game's own, where every rewrite of the game changes
+  // the folder's times), not for a folder listed once or one that is listed in no time.
+  constexpr size_t kManyNames = 256;
+  const bool watch =
+      follow_ == Follow::Reports ||
+      (follow_ == Follow::ReportsWhenBusy && listings_ > 0 && spellings_.size() >= kManyNames);
+  if (watch && !Watch()) follow_ = Follow::Stamps;  // the system gives no reports here
+  // Listed after the watch began: a change made while the folder is read is reported too, and
+  // applying it again to a listing that already shows it changes nothing.
+  ListAgain();
 }
 
 bool FolderListing::ApplyReportedChanges() {
@@ -142,13 +151,13 @@ void FolderListing::ListAgain() {
   DIR* directory = listed >= 0 ? ::fdopendir(listed) : nullptr;
   if (!directory) {
     if (listed >= 0) ::close(listed);
-    listed_ = trusted_ = false;
+    trusted_ = false;
     throw RuntimeError("Path not found");
   }
   spellings_.clear();
   while (const dirent* entry = ::readdir(directory)) Add(entry->d_name);
   ::closedir(directory);
-  listed_ = true;
+  ++listings_;
 
   // The stamp is the one taken before the listing: a change while it was read shows as a newer
   // time on the next lookup.

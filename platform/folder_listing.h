@@ -1,9 +1,10 @@
 // The names in the game folder, listed once and kept true afterwards, whoever changes the folder:
-// the game itself (it adds and renames files) or any other process. Where the system can watch
-// the folder, each change it reports is applied to the names kept (one read, that finds nothing
-// most of the time, before each lookup). Where it cannot, the folder's inode, change time and
-// modification time are looked at before each lookup, and the folder is listed again when they
-// differ or when they are too recent to tell two changes apart.
+// the game itself (it adds and renames files) or any other process. The folder's inode, change
+// time and modification time are looked at before each lookup, and the folder is listed again
+// when they differ or when they are too recent to tell two changes apart. A folder of many names
+// that has to be listed again is watched instead, where the system can: each change it reports
+// is applied to the names kept (one read before each lookup, that finds nothing most of the
+// time), so the game's own rewrites never make it list the folder again.
 #pragma once
 
 #include <sys/stat.h>
@@ -22,10 +23,13 @@ namespace platform {
 
 class FolderListing {
  public:
-  enum class Follow { Reports, Stamps };
-  // folder: an open descriptor of the folder at this path. Follow::Stamps never asks for the
-  // system's reports (as where it gives none), so that tests can show both ways.
-  FolderListing(int folder, const std::filesystem::path& path, Follow follow = Follow::Reports);
+  // How changes are followed: by the folder's times alone (as where the system gives no reports),
+  // by reports from the first lookup, or by reports once a folder of many names has to be listed
+  // again. Tests show each.
+  enum class Follow { Stamps, Reports, ReportsWhenBusy };
+  // folder: an open descriptor of the folder at this path.
+  FolderListing(int folder, const std::filesystem::path& path,
+                Follow follow = Follow::ReportsWhenBusy);
 
   // Of the entries whose names equal `name` regardless of case, the first in byte order (so
   // "GAME1.SAV" before "Game1.sav"), whatever kind of entry it is; nothing when there is none.
@@ -41,6 +45,7 @@ class FolderListing {
     bool operator==(const Stamp& other) const;
   };
   void KeepTrue();
+  bool Watch();
   // The changes the system reported; false when they cannot be followed (the queue ran over, the
   // folder itself went), and the folder must be listed again.
   bool ApplyReportedChanges();
@@ -52,7 +57,7 @@ class FolderListing {
   std::filesystem::path path_;
   Follow follow_;
   FileDescriptor watch_;  // the system's reports of changes, when it gives them
-  bool listed_ = false;
+  int listings_ = 0;
   // Without reports: the folder as it was when listed, and whether that listing can be kept.
   std::optional<Stamp> stamp_;
   bool trusted_ = false;

@@ -14,13 +14,14 @@ namespace {
 
 using platform::FolderListing;
 using testing_support::TempGameFolder;
-using Names = std::vector<std::string>;
 
 class FolderListingTest : public testing::TestWithParam<FolderListing::Follow> {};
 
 TEST_P(FolderListingTest, SeesFilesAddedRenamedAndRemovedByAnyone) {
   TempGameFolder folder;
   folder.Write("Other.DAT", "");
+  // As many names as a game folder has, to make it worth watching.
+  for (int i = 0; i < 300; ++i) folder.Write("T" + std::to_string(i) + ".SPR", "");
   const platform::FileDescriptor fd(::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY));
   FolderListing listing(fd.Get(), folder.Path(), GetParam());
   const auto at = [&](const char* name) { return folder.Path() / name; };
@@ -33,12 +34,13 @@ TEST_P(FolderListingTest, SeesFilesAddedRenamedAndRemovedByAnyone) {
     EXPECT_EQ(listing.FirstMatch("manor.dat"), "Manor.DAT");
     folder.Write("MANOR.DAT", "");  // a spelling first in byte order takes over
     EXPECT_EQ(listing.FirstMatch("manor.dat"), "MANOR.DAT");
-    EXPECT_EQ(listing.Names(), (Names{"MANOR.DAT", "Manor.DAT", "Other.DAT"}));
+    EXPECT_EQ(listing.Names().size(), 303u);
+    EXPECT_EQ(listing.FirstMatch("t299.spr"), "T299.SPR");
     std::filesystem::remove(at("MANOR.DAT"));
     EXPECT_EQ(listing.FirstMatch("manor.dat"), "Manor.DAT");
     std::filesystem::remove(at("Manor.DAT"));
     EXPECT_FALSE(listing.FirstMatch("Manor.DAT"));
-    EXPECT_EQ(listing.Names(), Names{"Other.DAT"});
+    EXPECT_EQ(listing.Names().size(), 301u);
   };
   // Right after a change, when the folder's times cannot yet tell the next change apart...
   changes();
@@ -50,12 +52,22 @@ TEST_P(FolderListingTest, SeesFilesAddedRenamedAndRemovedByAnyone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, FolderListingTest,
-                         testing::Values(FolderListing::Follow::Reports,
-                                         FolderListing::Follow::Stamps),
-                         [](const auto& info) {
-                           return info.param == FolderListing::Follow::Reports ? "Reports"
-                                                                               : "Stamps";
-                         });
+std::string NameOf(const testing::TestParamInfo<FolderListing::Follow>& info) {
+  switch (info.param) {
+    case FolderListing::Follow::Stamps:
+      return "Stamps";
+    case FolderListing::Follow::Reports:
+      return "Reports";
+    case FolderListing::Follow::ReportsWhenBusy:
+      return "ReportsWhenBusy";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, FolderListingTest,
+                         testing::Values(FolderListing::Follow::Stamps,
+                                         FolderListing::Follow::Reports,
+                                         FolderListing::Follow::ReportsWhenBusy),
+                         NameOf);
 
 }  // namespace
