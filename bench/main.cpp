@@ -1,7 +1,7 @@
 // The benchmarks of the machine layer: what an idle program, a hand-over and the world's reads
 // cost.
 //   zorv_bench sdl-idle SECONDS   zorv_bench headless-idle   zorv_bench hand-over COUNT
-//   zorv_bench walk GAME_FOLDER [STEPS]
+//   zorv_bench walk GAME_FOLDER [STEPS]   zorv_bench replay GAME_FOLDER
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +9,7 @@
 
 #include "bench/hand_over_cost.h"
 #include "bench/idle_cost.h"
+#include "bench/replay_cost.h"
 #include "bench/walk_cost.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (what == "sdl-idle") return bench::SdlIdleCost(count ? std::atof(count) : 5);
     if (what == "headless-idle") return bench::HeadlessIdleCost();
     if (what == "hand-over") return bench::HandOverCost(count ? std::atoi(count) : 20000);
+    if (what == "replay" && count) return bench::ReplayCost(count);
     if (what == "walk" && count) return bench::WalkCost(count, argc > 3 ? std::atoi(argv[3]) : 400);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -26,6 +28,6 @@ int main(int argc, char** argv) {
   std::fprintf(
       stderr,
       "usage: zorv_bench sdl-idle SECONDS | headless-idle | hand-over COUNT | walk GAME_FOLDER "
-      "[STEPS]\n");
+      "[STEPS] | replay GAME_FOLDER\n");
   return 2;
 }

@@ -96,7 +96,8 @@ void Player::Press(std::string_view token) {
 }
 
 void Player::Snap(std::string_view label) {
-  if (!state_) return;
+  // A player without a snapshot folder (the benchmark's) takes none.
+  if (!state_ || snapshots_.empty()) return;
   char name[96];
   std::snprintf(name, sizeof name, "%04d-%.*s", ++snapshots_taken_, static_cast<int>(label.size()),
                 label.data());

@@ -5,12 +5,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/replay/campaign.h"
 #include "tests/replay/player.h"
+#include "tests/replay/whole_game.h"
 #include "tests/replay/world_atlas.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/temp_game_folder.h"
@@ -19,12 +19,6 @@ namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Session {
-  std::string program;
-  int exitCode;
-  std::function<void(Campaign&)> moves;
-};
 
 class WholeStory : public testing::Test {
  protected:
@@ -43,27 +37,10 @@ TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
   Player player(played.Path(), fs::path(ZORV_PLAY_OUTPUT) / "played");
   const WorldAtlas atlas(player.Files());
   Campaign campaign(player, atlas);
-  // The new game played on through the world until the player saves and quits; then the saved
-  // game continued, which ends the same way.
-  const std::vector<Session> sessions = {
-      {"GAME", 0,
-       [](Campaign& c) {
-         c.NewGame();
-         c.Travels();
-       }},
-      {"GAME", 0,
-       [](Campaign& c) {
-         c.BackToTheWorld();
-         c.SaveAndQuit();
-       }},
-  };
-  std::vector<RunResult> runs;
-  for (const Session& s : sessions) {
-    runs.push_back(player.Play(s.program, [&](Player&) { s.moves(campaign); }));
-    const RunResult& run = runs.back();
-    ASSERT_FALSE(run.failure) << *run.failure;
-    ASSERT_EQ(run.exitCode, s.exitCode) << run.lastText;
-  }
+  const std::vector<Session> sessions = WholeGame();
+  const std::vector<RunResult> runs = PlaySessions(player, campaign, sessions);
+  ASSERT_FALSE(runs.back().failure) << *runs.back().failure;
+  ASSERT_EQ(runs.size(), sessions.size());
   // The executable, fed the keys typed, from a fresh folder.
   for (size_t i = 0; i < sessions.size(); ++i) {
     SCOPED_TRACE("session " + std::to_string(i + 1));

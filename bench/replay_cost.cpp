@@ -1,0 +1,87 @@
+#include "bench/replay_cost.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/replay/campaign.h"
+#include "tests/replay/player.h"
+#include "tests/replay/whole_game.h"
+#include "tests/replay/world_atlas.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace bench {
+
+namespace {
+
+double ChildrenCpu() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+int ReplayCost(const char* gameFolder) {
+  testing_support::TempGameFolder played, replayed;
+  played.CopyFrom(gameFolder);
+  replayed.CopyFrom(gameFolder);
+  // The player takes no snapshots here: the measure is the game's, not the PNG encoder's.
+  replay::Player player(played.Path(), {});
+  const replay::WorldAtlas atlas(player.Files());
+  replay::Campaign campaign(player, atlas);
+  const auto sessions = replay::WholeGame();
+  const auto runs = replay::PlaySessions(player, campaign, sessions);
+  if (runs.back().failure) {
+    std::fprintf(stderr, "the replay failed: %s\n", runs.back().failure->c_str());
+    return 1;
+  }
+  double virtualSeconds = 0, cpu = 0;
+  int keys = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const double before = ChildrenCpu();
+    const auto run =
+        testing_support::RunHeadless(replayed.Path(), sessions[i].program, runs[i].script);
+    cpu += ChildrenCpu() - before;
+    if (run.code != sessions[i].exitCode) {
+      std::fprintf(stderr, "the executable's replay of run %zu ended with %d\n", i + 1, run.code);
+      return 1;
+    }
+    virtualSeconds += runs[i].virtualSeconds;
+    keys += runs[i].keys;
+  }
+  std::printf("== the whole replay: %zu runs, %d keys\n", runs.size(), keys);
+  std::printf("%-34s %10.1f s (%.1f h)\n", "length on the virtual clock", virtualSeconds,
+              virtualSeconds / 3600);
+  std::printf("%-34s %10.3f s\n", "CPU time of the executable", cpu);
+  std::printf("%-34s %10.0f x real time (target: at least 1000)\n", "speed", virtualSeconds / cpu);
+
+  struct Tally {
+    int fought = 0, won = 0, levelLow = 1000, levelHigh = 0;
+  };
+  std::vector<std::string> order;
+  std::map<std::string, Tally> stages;
+  for (const replay::FoughtBattle& b : campaign.Battles()) {
+    if (!stages.count(b.stage)) order.push_back(b.stage);
+    Tally& t = stages[b.stage];
+    ++t.fought;
+    t.won += b.report.won ? 1 : 0;
+    t.levelLow = std::min<int>(t.levelLow, b.level);
+    t.levelHigh = std::max<int>(t.levelHigh, b.level);
+  }
+  std::printf("== battles by stage (the hero's level when each began)\n");
+  for (const std::string& stage : order) {
+    const Tally& t = stages[stage];
+    std::printf("%-44s levels %2d-%2d  %4d fought  %5.1f %% won\n", stage.c_str(), t.levelLow,
+                t.levelHigh, t.fought, 100.0 * t.won / t.fought);
+  }
+  return 0;
+}
+
+}  // namespace bench
