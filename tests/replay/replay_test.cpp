@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {
     SCOPED_TRACE("session " + std::to_string(i + 1));
     const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / "replayed";
     fs::create_directories(snapshots);
+    // The key script kept beside the snapshots, for people to read and to replay by hand.
+    std::ofstream(fs::path(ZORV_PLAY_OUTPUT) / ("keys-" + std::to_string(i + 1) + ".txt"))
+        << runs[i].script;
     const auto run = testing_support::RunHeadless(replayed.Path(), sessions[i].program,
                                                   runs[i].script, snapshots);
     EXPECT_EQ(run.code, sessions[i].exitCode) << run.err;
