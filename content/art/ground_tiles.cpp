@@ -91,20 +91,24 @@ void Dirt(Canvas& c, const ArtRamps& a) {
   MakePeriodic(c);
 }
 
-// Snow thinning out: small patches of winter grass and earth show through a greyer snow, spread
-// evenly so that a band of it reads as one ground between the snowfield and the meadows.
+// Snow thinning out: tufts of winter grass and bare earth show through it, thicker here and
+// thinner there, in grains too small to make a shape that the eye could find again on the next
+// tile; a drift's lower edge is shaded where a tuft lies below it.
 void SnowGrass(Canvas& c, const ArtRamps& a) {
+  auto bare = [&](int x, int y) {
+    x = (x + kTileStep) % kTileStep;
+    y = (y + kTileStep) % kTileStep;
+    const float thick = 0.4f + 0.45f * (Coarse(x, y, 151) - 0.5f);
+    // Grains of two pixels across, lying in rows offset by one.
+    return Random01((x + (y % 2)) / 2, y, 152) < thick;
+  };
   PaintPeriodic(c, [&](int x, int y) -> int16_t {
-    const float thaw = Fine(x, y, 151) * 0.7f + Random01(x, y, 152) * 0.3f;
-    const float above = Fine(x, (y + kTileStep - 1) % kTileStep, 151) * 0.7f +
-                        Random01(x, (y + kTileStep - 1) % kTileStep, 152) * 0.3f;
-    if (thaw > 0.56f) {
-      const uint32_t h = Hash(x, y, 153) % 4;
+    if (bare(x, y)) {
+      const uint32_t h = Hash(x, y, 153) % 6;
       return h == 0 ? a.straw[2] : h == 1 ? a.rock[3] : a.grass[2 + h % 2];
     }
-    // Snow, shaded just below a bare patch where the drift's edge falls away.
-    if (above > 0.56f) return a.snow[3];
-    return a.snow.At(0.5f + 0.35f * Coarse(x, y, 155));
+    if (bare(x, y + 1)) return a.snow[4];
+    return a.snow.At(0.62f + 0.3f * Coarse(x, y, 155));
   });
 }
 
@@ -165,7 +169,7 @@ Canvas GroundTile(const ArtRamps& a, Ground ground) {
   Canvas c(kTileSize, kTileSize);
   switch (ground) {
     case Ground::Grass:
-      FillGround(c, a.grass, 11, 0.3f, 0.7f);
+      FillGround(c, a.grass, 11, 0.35f, 0.65f);
       GrassBlades(c, a, 12);
       break;
     case Ground::Desert:

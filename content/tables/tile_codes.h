@@ -10,20 +10,11 @@ namespace content::tiles {
 // ---- World ("TypeO.Grd", line k = code k) ----
 // Plain ground, the roads and the fields.
 inline constexpr int16_t kGrass = 1, kDesert = 2, kSnow = 3;
-inline constexpr int16_t kOcean = 4;  // open sea, no land on any of the eight neighbours
+inline constexpr int16_t kOcean = 4;  // open water, no land on any of the eight neighbours
 inline constexpr int16_t kTree = 5, kSnowTree = 6, kGrassDesert = 7, kCactus = 8, kGrassSnow = 9;
 inline constexpr int16_t kSnowMountain = 10, kGrassMountain = 11;
-// Shore tiles: water with land on the named sides (N = the cell above, E = right, ...).
-inline constexpr int16_t kShoreN = 12, kShoreE = 13, kShoreS = 14, kShoreW = 15;  // Water..Water4
-inline constexpr int16_t kShoreNE = 16, kShoreSE = 17, kShoreSW = 18, kShoreNW = 19;  // Water5..8
-inline constexpr int16_t kLake = 20;       // SWater: inland water (lake, river) with no land near
-inline constexpr int16_t kChannelNS = 21;  // SWater2: water running north-south, land E and W
-inline constexpr int16_t kChannelEW = 22;  // SWater3: water running east-west, land N and S
-// 23..26 (SWater4..7) are not used by the generated maps.
-// Bays: land on three sides, open to the named side.
-inline constexpr int16_t kBayOpenS = 27, kBayOpenW = 28, kBayOpenN = 29, kBayOpenE = 30;  // Sangle
-// Inner corners: no land beside, land only on the named diagonal.
-inline constexpr int16_t kCornerNE = 31, kCornerSE = 32, kCornerSW = 33, kCornerNW = 34;  // Wangle
+// 12..34: shores, whose banks face the land on some of their sides and corners, of sand
+// (12..19, 31..34) or of snow (20..30); which code faces which land is in world_tile_looks.h.
 // Entrances; the letter is the terrain around them.
 inline constexpr int16_t kTownG = 35, kTownS = 38, kTownD = 41;           // towns
 inline constexpr int16_t kVillageG = 36, kVillageS = 39, kVillageD = 42;  // DaPad: small towns

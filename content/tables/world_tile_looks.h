@@ -44,8 +44,8 @@ constexpr uint8_t LandMask(bool n, bool e, bool s, bool w, bool ne, bool se, boo
 
 // Shores: one land side; outer corners: two land sides; inner corners: land on a diagonal only.
 // Sand banks run along the grass, the dirt and the sand; snow banks along the snow. The snow's
-// eleven water codes hold every shore but the outer corner with land north and west, which the
-// generator leaves out of the snowy waters.
+// eleven water codes hold every shore but the inner corner with land to the north-west, which
+// the generator gives a bank of sand on a patch of snow-grass.
 inline constexpr uint8_t kShoreLand[8] = {kLandN,          kLandE,          kLandS,
                                           kLandW,          kLandN | kLandE, kLandS | kLandE,
                                           kLandS | kLandW, kLandN | kLandW};
@@ -65,8 +65,8 @@ constexpr WorldTileLook LookOf(int16_t code) {
   if (code == 10) return {G::Snow, false, true};   // mountain in the snow
   if (code == 11) return {G::Grass, false, true};  // mountain in the grass
   if (code >= 12 && code <= 19) return {G::Sand, true, false, kShoreLand[code - 12]};
-  if (code >= 20 && code <= 26) return {G::Snow, true, false, kShoreLand[code - 20]};
-  if (code >= 27 && code <= 30) return {G::Snow, true, false, kInnerLand[code - 27]};
+  if (code >= 20 && code <= 27) return {G::Snow, true, false, kShoreLand[code - 20]};
+  if (code >= 28 && code <= 30) return {G::Snow, true, false, kInnerLand[code - 28]};
   if (code >= 31 && code <= 34) return {G::Sand, true, false, kInnerLand[code - 31]};
   if (code == 68) return {G::Sand, false, true};   // the dark castle
   if (code == 69) return {G::Grass, false, true};  // the castle of Dravimor

@@ -161,25 +161,42 @@ void DrainPuddles(Terrain& t) {
   }
 }
 
-// A shore of the snow that has no snow picture (the outer corner with land north and west) is
-// given a patch of snow-grass on the land round it, which a sand bank may meet. Snow that gives
-// way to snow-grass still meets every ground it met before.
+// A shore of the snow that has no snow picture (the inner corner with land to the north-west) is
+// given a patch of snow-grass on the land round it, which a sand bank may meet; where that would
+// leave a lone cell of snow-grass, the snow beside it thaws too. Snow that gives way to
+// snow-grass still meets every ground it met before.
 bool Thaw(Terrain& t, int x, int y) {
   const uint8_t mask = MaskOf(t, x, y);
   if (!t.Wet(x, y) || mask == 0 || BankOf(t, x, y, mask) != Ground::Snow ||
       tiles::WaterCode(Ground::Snow, mask) != 0)
     return false;
-  std::vector<int> thaw;
+  auto plainSnow = [&](WorldCell n) {
+    const int i = Terrain::Index(n);
+    return Terrain::Inside(n) && Dry(t, n.x, n.y) && t.kind[i] == kLand && t.entrance[i] == 0 &&
+           t.ground[i] == Ground::Snow;
+  };
+  std::vector<WorldCell> thaw;
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const WorldCell n{x + dx, y + dy};
-      if (!Terrain::Inside(n) || !Dry(t, n.x, n.y)) continue;
-      const int i = Terrain::Index(n);
-      if (GroundAt(t, i) != Ground::Snow) continue;
-      if (t.kind[i] != kLand || t.entrance[i] != 0) return false;
-      thaw.push_back(i);
+      if (!Terrain::Inside(n) || !Dry(t, n.x, n.y) ||
+          GroundAt(t, Terrain::Index(n)) != Ground::Snow)
+        continue;
+      if (!plainSnow(n)) return false;
+      thaw.push_back(n);
     }
-  for (int i : thaw) t.ground[i] = Ground::SnowGrass;
+  for (const WorldCell& c : thaw) t.ground[Terrain::Index(c)] = Ground::SnowGrass;
+  for (const WorldCell& c : thaw) {
+    bool kin = false;
+    WorldCell snow{-1, -1};
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const WorldCell n{c.x + dx, c.y + dy};
+      if (!Terrain::Inside(n) || !Dry(t, n.x, n.y)) continue;
+      kin = kin || t.ground[Terrain::Index(n)] == Ground::SnowGrass;
+      if (plainSnow(n)) snow = n;
+    }
+    if (!kin && snow.x >= 0) t.ground[Terrain::Index(snow)] = Ground::SnowGrass;
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/text_record.h"
 #include "content/tables/game_files.h"
+#include "content/tables/world_tile_looks.h"
 #include "content/tables/write_tables.h"
 #include "content/validate/validator.h"
 #include "tests/support/temp_game_folder.h"
@@ -165,8 +166,8 @@ const WorldBreakage kWorldBreakages[] = {
                (w.At(x, y - 1) == 3 || w.At(x, y + 1) == 3 || w.At(x - 1, y) == 3 ||
                 w.At(x + 1, y) == 3)) {
              // The same shore with its bank of sand.
-             w.At({x, y}) =
-                 static_cast<int16_t>(w.At(x, y) <= 26 ? w.At(x, y) - 8 : w.At(x, y) + 4);
+             w.At({x, y}) = content::tiles::WaterCode(content::tiles::Ground::Sand,
+                                                      content::tiles::LookOf(w.At(x, y)).land);
              return std::pair{x, y};
            }
        throw std::logic_error("no shore beside the snow");
