@@ -42,7 +42,9 @@ bool Blocked(const Terrain& t, int i) {
 
 // The walker crosses from one sector into the next without looking at the cell it arrives on,
 // so every pair of facing border cells must be both walkable or both blocked. A mountain spreads
-// onto open ground beside it (unless that ground is a road); water gives way to land.
+// onto open ground beside it and a river floods it, so that ranges and rivers run on across the
+// border; where that ground is a road or a place's, the mountain or the river gives way, and the
+// sea always does, so that no coast follows a border for long.
 void MatchSectorEdges(Terrain& t) {
   std::vector<uint8_t> opened(Terrain::kCells, 0);
   bool changed = true;
@@ -52,8 +54,8 @@ void MatchSectorEdges(Terrain& t) {
       const int i = Terrain::Index(a), j = Terrain::Index(b);
       if (Blocked(t, i) == Blocked(t, j)) return;
       const int open = Blocked(t, i) ? j : i, shut = Blocked(t, i) ? i : j;
-      if (t.kind[shut] == kMountain && !t.keep[open] && !opened[open]) {
-        t.kind[open] = kMountain;
+      if (t.kind[shut] != kSea && !t.keep[open] && !t.road[open] && !opened[open]) {
+        t.kind[open] = t.kind[shut];
       } else {
         t.kind[shut] = kLand;
         opened[shut] = 1;

@@ -98,13 +98,13 @@ const std::vector<std::vector<WorldCell>>& Rivers() {
   return rivers;
 }
 
-// Rivers are drawn as 4-connected lines two cells wide, so that the walker meets no diagonal gap
-// in them and every cell of a bend has a shore of its own.
+// Rivers are drawn as 4-connected lines two cells wide and then closed up, the notches of their
+// bends filled, so that the walker meets no diagonal gap in them and every cell of a bend has a
+// shore of its own.
 void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
-  auto wet = [&](int x, int y) {
-    const WorldCell c{x, y};
-    if (Terrain::Inside(c) && t.kind[Terrain::Index(c)] != kSea)
-      t.kind[Terrain::Index(c)] = kInlandWater;
+  std::vector<uint8_t> river(Terrain::kCells, 0);
+  auto mark = [&](int x, int y) {
+    if (Terrain::Inside({x, y})) river[Terrain::Index({x, y})] = 1;
   };
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     WorldCell a = points[i];
@@ -113,7 +113,7 @@ void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     int err = dx - dy;
     while (true) {
-      for (int k = 0; k < 4; ++k) wet(a.x + k % 2, a.y + k / 2);
+      for (int k = 0; k < 4; ++k) mark(a.x + k % 2, a.y + k / 2);
       if (a == b) break;
       const int e2 = 2 * err;
       if (e2 > -dy) {
@@ -125,6 +125,21 @@ void DrawRiver(Terrain& t, const std::vector<WorldCell>& points) {
       }
     }
   }
+  // A closing: every cell within a step of the river, then only those whose whole square of
+  // nine lies within that.
+  auto grow = [&](const std::vector<uint8_t>& in, bool all) {
+    std::vector<uint8_t> out(Terrain::kCells, 0);
+    for (int y = 1; y < kWorldHeight - 1; ++y)
+      for (int x = 1; x < kWorldWidth - 1; ++x) {
+        int count = 0;
+        for (int k = 0; k < 9; ++k) count += in[Terrain::Index({x + k % 3 - 1, y + k / 3 - 1})];
+        out[Terrain::Index({x, y})] = all ? count == 9 : count > 0;
+      }
+    return out;
+  };
+  river = grow(grow(river, false), true);
+  for (int i = 0; i < Terrain::kCells; ++i)
+    if (river[i] && t.kind[i] != kSea) t.kind[i] = kInlandWater;
 }
 
 // Snow in the north, the green middle lands, the desert in the south. The line between two
