@@ -133,15 +133,22 @@ int LetterOffset(Ground g) {
   return g == Ground::Snow ? 1 : g == Ground::Sand ? 2 : 0;
 }
 
-// The code of a place's tile at c: its picture for the ground round it.
+// The code of a place's tile at c: its picture for the ground of the climate there, or, where
+// that ground cannot lie round it beside the mountains and places near, for a ground that can
+// (a place at the foot of a range stands on the range's grass). 0 when none can.
 int16_t PlaceCode(const Terrain& t, const PlaceSpec& s, WorldCell c) {
+  auto fits = [&](int16_t code) { return GroundFits(t, c, tiles::LookOf(code).ground); };
   if (s.kind != P::Harbour && (s.codeBase == T::kZorvCastle || s.codeBase == T::kDarkCastle))
-    return s.codeBase;
+    return fits(s.codeBase) ? s.codeBase : 0;
   const int16_t base = s.kind == P::Harbour ? T::kHarbourG : s.codeBase;
   // The towns list their three sizes on grass first, then on snow, then in the desert.
   const int letterStep = s.kind == P::Town ? 3 : 1;
-  return static_cast<int16_t>(base +
-                              letterStep * LetterOffset(PlaceGround(t.heat[Terrain::Index(c)])));
+  const int climate = LetterOffset(PlaceGround(t.heat[Terrain::Index(c)]));
+  for (int letter : {climate, 0, 1, 2}) {
+    const auto code = static_cast<int16_t>(base + letterStep * letter);
+    if (fits(code)) return code;
+  }
+  return 0;
 }
 
 bool NearEntrance(const Terrain& t, WorldCell c) {
@@ -193,7 +200,7 @@ bool Fits(const Terrain& t, const PlaceSpec& s, WorldCell c) {
   if (!Terrain::Inside(c) || t.kind[Terrain::Index(c)] != kLand) return false;
   if (!InRegion(s.region, c)) return false;
   if (NearEntrance(t, c)) return false;
-  if (!GroundFits(t, c, tiles::LookOf(PlaceCode(t, s, c)).ground)) return false;
+  if (PlaceCode(t, s, c) == 0) return false;
   switch (s.kind) {
     case P::Town:
     case P::Manor:
