@@ -175,8 +175,9 @@ int WalkCost(const fs::path& gameFolder, int steps) {
     return 1;
   }
   std::printf("%-34s %8.3f s wall, %8.3f s CPU\n", "walk into a town", plain.wall, plain.cpu);
-  std::printf("%-34s %8.3f s wall, %8.3f s CPU (%.1f times the plain walk)\n",
-              "the same, 50 MB padded files", padded.wall, padded.cpu, padded.wall / plain.wall);
+  std::printf("%-34s %8.3f s wall, %8.3f s CPU (%.1f times the plain walk's CPU, %.1f its wall)\n",
+              "the same, 50 MB padded files", padded.wall, padded.cpu, padded.cpu / plain.cpu,
+              padded.wall / plain.wall);
   std::printf("%-34s %8.1f microseconds CPU a step (%d steps)\n", "walker step, headless",
               (walking.cpu - standing.cpu) / steps * 1e6, steps);
   return 0;
