@@ -100,6 +100,9 @@ void BattleRewards(common::Module& m, const BattleState& b) {
         common::MemberRecord& member = m.LoadedMember;
         member.Exp = common::Saturate32(int64_t{member.Exp} + b.Enemy.ExpReward);
         if (member.Exp >= member.NextExp) {
+          // The Exp won reaches the disk before the key waits: a stop there loses at most the
+          // level-up, which the next victory then brings.
+          common::SaveMember(m, k);
           common::LoadMemberName(m, k);
           DrawReward(m, m.MemberName, 45);
           DrawReward(m, "gained a level", 55);

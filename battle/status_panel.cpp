@@ -111,6 +111,9 @@ void DefeatPath(common::Module& m) {
   common::FadeOut(m, m.SavedPalette);
   common::LoadMember(m, 1);
   m.LoadedMember.HP = 1;
+  // The trip home reaches the SlotFile with the revived leader's rewrite, so a stop between the
+  // two rewrites never leaves him healed where he fell.
+  if (const auto home = common::FindOwnedManor(m, m.PartyLine[1])) m.WorldPosition = home->At;
   common::SaveMember(m, 1);
   common::FindHomeManor(m);
   common::StartProgram(m.machine, "Home.GAM");

@@ -71,7 +71,7 @@ void HealParty(Place& p) {
     StoreMessage(p, "!!!NOT ENOUGH GOLD!!!");
     return;
   }
-  GiveThenPay(p, price, [&] { HealEveryLivingMember(p); });
+  PayThenGive(p, price, [&] { HealEveryLivingMember(p); });
   StoreMessage(p, "***THERE YOU ARE, ALL BETTER***", 52);
 }
 
@@ -112,7 +112,7 @@ void ReviveMember(Place& p) {
       DrawStoreText(p, "!!!NOT ENOUGH GOLD!!!", 72, 172);
     } else {
       DrawStoreText(p, "***THERE YOU ARE MY CHILD***", 62, 172);
-      GiveThenPay(p, donation, [&] {
+      PayThenGive(p, donation, [&] {
         common::LoadMember(p, chosen);
         p.LoadedMember.HP = p.LoadedMember.MaxHP;
         common::SaveMember(p, chosen);

@@ -93,7 +93,7 @@ void Sell(Place& p, const StoreEntry& entry, const Goods& goods) {
   if (ChooseOfTwo(p, goods.takeLine, 42, "Don't want it.", 52) != 0) return;
   // Both files are written before the key is awaited, so a stop at the key loses nothing.
   const int16_t buyer = p.Target;
-  GiveThenPay(p, entry.Price, [&] {
+  PayThenGive(p, entry.Price, [&] {
     common::LoadMember(p, buyer);
     goods.equip(p.LoadedMember, entry);
     common::SaveMember(p, buyer);

@@ -56,7 +56,7 @@ void ItemStore(Place& p) {
     if (entry.Price > p.LoadedMember.Gold) {
       DrawStoreText(p, "!!!NOT ENOUGH GOLD!!!", 72, 172);
     } else {
-      GiveThenPay(p, entry.Price, [&] { BuyItem(p, slot); });
+      PayThenGive(p, entry.Price, [&] { BuyItem(p, slot); });
     }
     p.machine.WaitKey();
   }

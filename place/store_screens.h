@@ -40,14 +40,14 @@ inline int16_t ChooseOfTwo(common::Module& m, std::string_view first, int16_t fi
 // held at the 32-bit bounds, so no price can ever wrap the gold round.
 void PayGold(common::Module& m, int32_t price);
 
-// A sale rewrites two files: what was bought (a count, a member's equipment, a member's health)
-// and the leader's gold. The goods are written first: a stop between the two rewrites then
-// leaves the player with the goods and the gold not yet taken, never the gold gone and nothing
-// for it.
+// A sale rewrites two files: the leader's gold and what was bought (a count, a member's equipment,
+// a member's health). As everywhere in the game, what the player gives up is written first, and
+// both back to back before the next key: a stop between the two rewrites can at worst leave the
+// gold paid and the goods not given, never the goods without the gold.
 template <typename GiveGoods>
-void GiveThenPay(common::Module& m, int32_t price, GiveGoods&& giveGoods) {
-  giveGoods();
+void PayThenGive(common::Module& m, int32_t price, GiveGoods&& giveGoods) {
   PayGold(m, price);
+  giveGoods();
 }
 
 }  // namespace place

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "battle/battle_screen.h"
 #include "common/character_table.h"
 #include "common/save_slot_files.h"
@@ -89,6 +91,24 @@ void LeaderFalls(platform::Machine& machine) {
   b.EnemyAlive[1] = 1;
   b.EnemyHP[1] = b.EnemyMaxHP[1] = 5;
   battle::StatusPanel(m, b);
+}
+
+// The same fall, stopped as a kill would stop it just before the revived leader's record takes
+// its place.
+void LeaderFallsAndTheRunStopsAtHisRevival(platform::Machine& machine) {
+  machine.Files().BeforeEachRename([](std::string_view name) {
+    if (name == "Stem11.SAV") throw std::runtime_error("stopped");
+  });
+  LeaderFalls(machine);
+}
+
+TEST_F(StatusPanelTest, AStopBeforeTheRevivalFindsThePartyHomeAlready) {
+  Stats leader;
+  leader.hp = 0;
+  WriteParty({leader});
+  RunAsWorld(&LeaderFallsAndTheRunStopsAtHisRevival, "");
+  EXPECT_EQ(Read("Game1.SAV"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_EQ(Read("Stem11.SAV"), MemberLine(leader));
 }
 
 TEST_F(StatusPanelTest, TheFallenLeaderWakesWithOneHitPointInTheHomeCastle) {

@@ -61,10 +61,12 @@ TEST_F(ServiceTest, TheDoctorHealsTheLivingForTheirPriceAndNeverRevives) {
   EXPECT_EQ(ReadMember(2).HP, 30);
   EXPECT_EQ(ReadMember(3).HP, 0);
   EXPECT_EQ(ReadMember(3).AP, 2);
-  // Every member's health first, the gold last.
+  // The gold first (what the player gives up), then every member's health.
   const auto names = rewrites.Take();
-  ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.back(), "Stem11.SAV");
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "Game1.SAV");
+  EXPECT_EQ(names[1], "Stem11.SAV");
+  EXPECT_EQ(names.back(), "Stem31.SAV");  // every used slot is written, the dead unchanged
   EXPECT_EQ(std::count(names.begin(), names.end(), "Stem11.SAV"), 2);
 }
 
@@ -116,7 +118,7 @@ TEST_F(ServiceTest, ThePriestRevivesWithFullHpForTenGoldALevelAndAsksAgain) {
   EXPECT_EQ(ReadMember(2).AP, 3);
   EXPECT_EQ(ReadMember(1).Gold, 0);
   EXPECT_EQ(rewrites.Take(),
-            (std::vector<std::string>{"Game1.SAV", "Stem21.SAV", "Game1.SAV", "Stem11.SAV"}));
+            (std::vector<std::string>{"Game1.SAV", "Stem11.SAV", "Game1.SAV", "Stem21.SAV"}));
   EXPECT_EQ(p.CancelFlag, 0);
   EXPECT_EQ(p.ReviveMode, 0);
 }

@@ -68,14 +68,14 @@ TEST_F(EquipmentStoreTest, ArmourChangesArmourAndDefenceOnly) {
   EXPECT_EQ(p.StoreKind, "Armour");
 }
 
-TEST_F(EquipmentStoreTest, TheEquipmentIsWrittenBeforeTheGoldAndBothBeforeTheKey) {
+TEST_F(EquipmentStoreTest, TheGoldIsWrittenBeforeTheEquipmentAndBothBeforeTheKey) {
   // The run ends at the key after "***HERE YOU GO***".
   TestPlace& p = AtTheCounter("enter enter enter right enter enter", {"Iron Sword", 60, 1, 20});
   fixture::RewriteLog rewrites(folder.Path());
   EXPECT_FALSE(Runs([&] { place::ItemStore(p); }));
   EXPECT_TRUE(ShowsText("***HERE YOU GO***", 72, 172));
   EXPECT_EQ(rewrites.Take(),
-            (std::vector<std::string>{"Game1.SAV", "Stem21.SAV", "Game1.SAV", "Stem11.SAV"}));
+            (std::vector<std::string>{"Game1.SAV", "Stem11.SAV", "Game1.SAV", "Stem21.SAV"}));
   EXPECT_EQ(ReadMember(2).Attack, 20);
   EXPECT_EQ(ReadMember(1).Gold, 40);
 }

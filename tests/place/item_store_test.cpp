@@ -63,11 +63,11 @@ TEST_F(ItemStoreTest, AfterAPurchaseTheListIsReadAgainWithTheCursorOnEntry1) {
   EXPECT_TRUE(ShowsText("Gold:55", 222, 179));
 }
 
-TEST_F(ItemStoreTest, TheCountIsWrittenBeforeTheGold) {
+TEST_F(ItemStoreTest, TheGoldIsWrittenBeforeTheCount) {
   TestPlace& p = AtTheCounter(100, 3, "enter down down enter");
   fixture::RewriteLog rewrites(folder.Path());
   EXPECT_FALSE(Runs([&] { place::ItemStore(p); }));
-  EXPECT_EQ(rewrites.Take(), (std::vector<std::string>{"Item1.SAV", "Game1.SAV", "Stem11.SAV"}));
+  EXPECT_EQ(rewrites.Take(), (std::vector<std::string>{"Game1.SAV", "Stem11.SAV", "Item1.SAV"}));
 }
 
 TEST_F(ItemStoreTest, AShortListStopsTheProgramBeforeAnythingIsSold) {
