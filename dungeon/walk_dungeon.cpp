@@ -1,0 +1,165 @@
+#include "dungeon/walk_dungeon.h"
+
+#include <string>
+
+#include "common/cell_grid.h"
+#include "common/keys.h"
+#include "common/party_pictures.h"
+#include "common/programs.h"
+#include "common/standard_frame.h"
+#include "common/walker.h"
+#include "dungeon/bosses.h"
+#include "dungeon/dungeon_screen.h"
+#include "dungeon/dungeon_tiles.h"
+#include "dungeon/encounter.h"
+#include "dungeon/party_menu_call.h"
+#include "dungeon/scene_requests.h"
+#include "dungeon/story_events.h"
+
+namespace dungeon {
+
+namespace {
+
+struct Move {
+  bool onEdge;        // the walker stands on the screen's edge in this direction
+  int16_t cellShift;  // the step onto the neighbouring cell
+  int16_t edgeCell;   // the cell on the far side of the next screen
+  int16_t screenShift;
+  int dx, dy;
+};
+
+Move MoveOf(Direction d, int16_t cell) {
+  switch (d) {
+    case Direction::Up:
+      return {common::OnTopEdge(cell), -10, static_cast<int16_t>(cell + 50),
+              -kScreensPerRow,         0,   -1};
+    case Direction::Right:
+      return {common::OnRightEdge(cell), 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
+    case Direction::Down:
+      return {
+          common::OnBottomEdge(cell), 10, static_cast<int16_t>(cell - 50), kScreensPerRow, 0, 1};
+    case Direction::Left:
+      return {common::OnLeftEdge(cell), -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
+  }
+  return {};
+}
+
+// The routine of a tile that the walker meets without stepping onto it. Only the Rezmus event
+// comes back; the others end the program.
+void Meet(Dungeon& d, Step step) {
+  switch (step) {
+    case Step::ZodiacSecondForm:
+      d.SecondForm = 1;
+      ZodiacBoss(d);
+      break;
+    case Step::ZodiacBoss:
+      ZodiacBoss(d);
+      break;
+    case Step::RobotBoss:
+      RobotBoss(d);
+      break;
+    case Step::DragonBoss:
+      DragonBoss(d);
+      break;
+    case Step::ViiraBoss:
+      ViiraBoss(d);
+      break;
+    case Step::AbooEvent:
+      AbooEvent(d);
+      break;
+    case Step::RezmusEvent:
+      RezmusEvent(d);
+      break;
+    case Step::SceneDaithen2:
+      TriggerSceneDaithen2(d);
+      break;
+    case Step::SceneDaithen5:
+      TriggerSceneDaithen5(d);
+      break;
+    case Step::Wall:
+    case Step::Floor:
+    case Step::Passage:
+      break;
+  }
+}
+
+// True when the walk ends: the screen has changed.
+bool Walk(Dungeon& d, Direction dir) {
+  common::Position& at = d.Walker;
+  const Move move = MoveOf(dir, at.cell);
+  if (move.onEdge) {
+    const int next = d.DungeonScreen + move.screenShift;
+    // Below the bottom row lies the world: nothing is written, the SlotFile holds the return
+    // position already. From screen 90 this leaves too, in place of going to screen 100.
+    if (dir == Direction::Down && next > 99) common::StartProgram(d.machine, "Zorv.GAM");
+    // Past the grid's outer edge lies no screen: that step is refused. The row wrap stays
+    // (right from the last column leads into the next row).
+    if (!IsDungeonScreen(next)) return false;
+    at.cell = move.edgeCell;
+    d.DungeonScreen = static_cast<int16_t>(next);
+    return true;
+  }
+  const int16_t target = static_cast<int16_t>(at.cell + move.cellShift);
+  const TileStep tile = DungeonTileSet(d.CellTable[target], dir);
+  switch (tile.step) {
+    case Step::Wall:
+      return false;
+    case Step::Passage:
+      // A passage that would lead off the grid is a wall.
+      if (!IsDungeonScreen(d.DungeonScreen + tile.screenShift)) return false;
+      break;
+    case Step::Floor:
+      break;
+    default:
+      // The walker keeps its cell; the routine runs from where it stands.
+      Meet(d, tile.step);
+      return false;
+  }
+  at.cell = target;
+  // Up and down keep the picture of the last step to the side.
+  if (dir == Direction::Right) common::LoadFacingSprite(d, 1);
+  if (dir == Direction::Left) common::LoadFacingSprite(d, 2);
+  common::StepWalker(d, at, move.dx, move.dy);
+  if (tile.step == Step::Passage) {
+    // The same cell of the next screen: x and y stay as they are.
+    d.DungeonScreen = static_cast<int16_t>(d.DungeonScreen + tile.screenShift);
+    return true;
+  }
+  EncounterCheck(d);
+  return false;
+}
+
+void UsePartyMenu(Dungeon& d) {
+  // The menu leaves its picture behind; every entry but CANCEL opens it again over the screen.
+  do {
+    OpenPartyMenu(d);
+    d.machine.Screen().Clear();
+    common::DrawStandardFrame(d);
+    DrawDungeonName(d);
+    LoadDungeonScreen(d);
+  } while (d.MenuChoice != kPartyMenuCancel);
+  common::DrawWalker(d, d.Walker);
+}
+
+}  // namespace
+
+void WalkDungeon(Dungeon& d) {
+  d.WalkLoop = 1;
+  common::PlaceWalker(d, d.Walker);
+  for (;;) {
+    const std::string key = common::ReadUpperKey(d.machine);
+    if (key == common::kUpKey) {
+      if (Walk(d, Direction::Up)) return;
+    } else if (key == common::kRightKey) {
+      if (Walk(d, Direction::Right)) return;
+    } else if (key == common::kDownKey) {
+      if (Walk(d, Direction::Down)) return;
+    } else if (key == common::kLeftKey) {
+      if (Walk(d, Direction::Left)) return;
+    } else if (key == common::kSpaceKey) {
+      UsePartyMenu(d);
+    }
+  }
+}
+
+}  // namespace dungeon
