@@ -1,0 +1,194 @@
+#include "tests/dungeon/dungeon_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/character_table.h"
+#include "common/delay.h"
+#include "common/pictures.h"
+#include "common/programs.h"
+#include "common/save_slot_files.h"
+#include "common/standard_frame.h"
+#include "common/text_record.h"
+#include "dungeon/program.h"
+#include "tests/common/game_fixture.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/screen_text.h"
+
+namespace dungeon_test {
+
+namespace {
+
+// The scene texts the dungeons show, with the pages they show.
+constexpr std::pair<std::string_view, int> kSceneTexts[] = {
+    {"Aboo", 9},   {"Aboo2", 3}, {"Aboo3", 10}, {"Rezmus1", 1}, {"Rezmus2", 4}, {"Rezmus3", 1},
+    {"Dragon", 7}, {"Robot", 7}, {"Viira", 7},  {"Zodiac", 3},  {"Zodiac5", 3},
+};
+
+}  // namespace
+
+Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
+  Cells codes;
+  codes.fill(fill);
+  for (const auto& [cell, code] : cells) codes.at(static_cast<size_t>(cell)) = code;
+  return codes;
+}
+
+common::Position OnCell(int16_t cell) {
+  return {0, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
+          static_cast<int16_t>(10 + 30 * (cell / 10))};
+}
+
+void FadeRecorder::ShowFrame(platform::MachineState& state) {
+  HeadlessBackend::ShowFrame(state);
+  int most = 0;
+  for (const platform::PaletteEntry& entry : state.display.Palette())
+    most = std::max({most, int{entry.red}, int{entry.green}, int{entry.blue}});
+  brightest.push_back(most);
+}
+
+DungeonTest::DungeonTest() {
+  // The last screen of a used-up script goes beside the game files, not among them.
+  std::filesystem::create_directories(folder.Path() / "snapshots");
+  Write("Init.DAT", fixture::CharacterTableFile());
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    for (const auto& [stem, colour] :
+         {std::pair{"Stem" + n, kFrontColour}, std::pair{"R" + n, kRightColour},
+          std::pair{"L" + n, kLeftColour}}) {
+      Write(stem + ".SPR", testing_support::FigurePicture(colour));
+      Write(stem + ".MSK", testing_support::FigureMask());
+    }
+  }
+  std::string tiles;
+  for (int k = 1; k <= 69; ++k) {
+    tiles += "D" + std::to_string(k) + ".SPR\r\n";
+    Write("D" + std::to_string(k) + ".SPR", testing_support::TilePicture(TileColour(k)));
+  }
+  Write("TypeD.Grd", tiles);
+  Write("Title.SPR", testing_support::TilePicture(kPanelColour));
+  Write("Game.Pal", std::string(768, static_cast<char>(kPaletteValue)));
+  common::RecordWriter request;
+  Write("TownName.Dat", request.Str(kDungeonName).Str(kPrefix).Int(kLevel).EndLine().Text());
+  for (const auto& [stem, pages] : kSceneTexts) WriteText(stem, pages);
+  for (std::string_view program : {"Zorv.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
+    Write(program, "");
+  Write("CutScene.Dat", "\"Daithen9\",9\r\n");
+  WriteSlot({1});
+  WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
+  // The entrance screen: a hall of floor.
+  WriteScreen(dungeon::kEntranceScreen, ScreenOf(kFloor));
+}
+
+void DungeonTest::WriteSlot(std::vector<int16_t> party, int32_t leaderGold) const {
+  Write("clip.brd", "1\r\n");
+  common::RecordWriter slot;
+  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k] : 0);
+  // The world's return position of the dungeon.
+  Write("Game1.SAV", slot.EndLine().Int(47).Int(57).Int(220).Int(160).EndLine().Text());
+  for (size_t k = 0; k < party.size(); ++k) {
+    common::RecordWriter member;
+    member.Int(40).Int(60).Int(5).Int(10).Int(7).Int(8).Int(9).Int(6);
+    member.Str("Short Sword").Str("Leather").Int(150).Int(2);
+    member.Int(k == 0 ? leaderGold : 100).Int(300).Int(4).EndLine();
+    Write("Stem" + std::to_string(party[k]) + "1.SAV", member.Text());
+  }
+  common::RecordWriter items;
+  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
+  items.EndLine();
+  for (int i = 0; i <= 12; ++i) items.Int(i);
+  Write("Item1.SAV", items.EndLine().Text());
+}
+
+void DungeonTest::WriteScreen(int16_t screen, const Cells& cells) const {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s%02d.MAP", kPrefix.data(), screen - 1);
+  common::RecordWriter out;
+  for (int cell = 0; cell < 60; ++cell) {
+    out.Int(cells[static_cast<size_t>(cell)]);
+    if (cell % 10 == 9) out.EndLine();
+  }
+  Write(name, out.Text());
+}
+
+void DungeonTest::WriteStoryValues(std::array<int16_t, 8> sv) const {
+  common::RecordWriter out;
+  for (int16_t value : sv) out.Int(value);
+  Write("Daithen1.SAV", out.EndLine().Text());
+}
+
+void DungeonTest::WriteText(std::string_view stem, int pages, int extraItems) const {
+  common::RecordWriter out;
+  for (int i = 0; i < 5 * pages + extraItems; ++i)
+    out.Str(std::string(stem) + " " + std::to_string(i / 5 + 1) + "." + std::to_string(i % 5 + 1))
+        .EndLine();
+  Write(std::string(stem) + ".TXT", out.Text());
+}
+
+dungeon::Dungeon& DungeonTest::Start(std::string_view keys) {
+  dungeon_.reset();
+  machine_.reset();
+  backend_ = std::make_unique<FadeRecorder>(
+      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
+  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  machine_->SetGraphicsMode();
+  dungeon_ = std::make_unique<dungeon::Dungeon>(*machine_);
+  return *dungeon_;
+}
+
+dungeon::Dungeon& DungeonTest::WalkerOn(int16_t screen, int16_t cell, std::string_view keys) {
+  dungeon::Dungeon& d = Start(keys);
+  PrepareWalk(d, screen, cell);
+  return d;
+}
+
+Outcome DungeonTest::Walks(dungeon::Dungeon& d) {
+  return Runs([&d] { dungeon::WalkDungeon(d); });
+}
+
+int DungeonTest::RunAsCave(void (*program)(platform::Machine&), std::string_view keys) {
+  Start(keys);
+  const common::Program programs[] = {
+      {"Cave.GAM", "CAVE", program},
+      {"Zorv.GAM", "ZORV", nullptr},
+      {"Home.GAM", "HOME", nullptr},
+      {"CutScene.GAM", "CUTSCENE", nullptr},
+  };
+  return common::RunGame(*machine_, programs, "Cave.GAM");
+}
+
+int DungeonTest::RunCave(std::string_view keys) {
+  return RunAsCave(&dungeon::Run, keys);
+}
+
+bool DungeonTest::ShowsText(std::string_view text, int x, int y, int colour) const {
+  return testing_support::ShowsText(Screen(), text, x, y, colour);
+}
+
+bool DungeonTest::PanelLine(const dungeon::Dungeon& d, int line, std::string_view text,
+                            int colour) const {
+  return ShowsText(text, 12, d.PanelTop + 2 + 10 * line, colour);
+}
+
+uint8_t DungeonTest::CellColour(int16_t cell) const {
+  const common::Position corner = OnCell(cell);
+  return Screen().Point(corner.x + 15, corner.y + 15);
+}
+
+void PrepareWalk(dungeon::Dungeon& d, int16_t screen, int16_t cell) {
+  dungeon::DungeonSetup(d);
+  common::LoadGame(d);
+  common::LoadPalette(d, "Game.Pal");
+  const std::string stem = common::Trimmed(d.CharacterTable[d.PartyLine[1]].Stem);
+  common::LoadPicture(d, stem + ".SPR", d.WalkerPicture);
+  common::LoadPicture(d, stem + ".MSK", d.WalkerMask);
+  common::Delay(d, 0);
+  common::DrawStandardFrame(d);
+  d.DungeonScreen = screen;
+  d.Walker = OnCell(cell);
+  dungeon::SetDungeonScreen(d);
+  dungeon::LoadDungeonScreen(d);
+}
+
+}  // namespace dungeon_test
