@@ -1,17 +1,36 @@
 #include "dungeon/boss_battle.h"
 
-#include "common/dialogue.h"
-#include "common/party_pictures.h"
-#include "dungeon/dungeon_screen.h"
+#include "battle/enemy_group.h"
+#include "battle/run_battle.h"
+#include "common/pictures.h"
+#include "common/text_record.h"
+#include "dungeon/dungeon_battle.h"
 
 namespace dungeon {
 
-void FightBoss(Dungeon& d, const BossEncounter& /*boss*/) {
-  // The battles are not built yet: say so plainly; the boss's cut scene follows as after a flight.
-  common::ShowMessage(d, d.Walker.y, "Battles are not built yet.");
-  LoadDungeonScreen(d);
-  DrawDungeonName(d);
-  common::PlaceWalker(d, d.Walker);
+void FightBoss(Dungeon& d, const BossEncounter& boss) {
+  battle::BattleState& b = d.Battle;
+  common::RecordReader in(d.machine.Files().Read("Boss.ene"));
+  b.EnemyAlive[1] = 1;
+  // The records before the boss's are read and passed over.
+  battle::EnemyRecord record;
+  for (int r = 1; r <= boss.record; ++r) record = battle::ReadEnemyRecord(in);
+  b.Enemy.Name = record.Name;
+  b.Enemy.Attack = record.Attack;
+  b.Enemy.Agility = record.Agility;
+  b.Enemy.Defence = record.Defence;
+  b.Enemy.Ability1 = record.Ability1;
+  b.Enemy.Ability2 = record.Ability2;
+  b.EnemyMaxHP[1] = record.MaxHP;
+  // A boss pays its record as it stands: no share of a group, nothing added.
+  b.Enemy.ExpReward = record.Exp;
+  b.Enemy.GoldReward = record.Gold;
+  b.EnemyHP[1] = b.EnemyMaxHP[1];
+  common::LoadPicture(d, record.Picture + ".SPR", d.EnemyPicture);
+  common::LoadPicture(d, record.Picture + ".MSK", d.EnemyMask);
+  // The battle's backdrop is the tile of the walker's cell; two bosses choose a cell of their own.
+  if (boss.cell >= 0) d.Walker.cell = boss.cell;
+  battle::RunBattle(d, b, DungeonGround(d));
 }
 
 }  // namespace dungeon

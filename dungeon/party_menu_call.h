@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "dungeon/dungeon_state.h"
+#include "party/party_menu.h"
 
 namespace dungeon {
 
-// MenuChoice of the place form's CANCEL entry (STATUS, ITEMS, ABILITIES, SAVE&QUIT, CANCEL): the
-// walker opens the menu until it is chosen.
-constexpr int16_t kPartyMenuCancel = 4;
+// MenuChoice of the place form's CANCEL entry: the walker opens the menu until it is chosen.
+constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Dungeon);
 
 // Opens the party menu; MenuChoice holds the entry it was closed with.
 void OpenPartyMenu(Dungeon& d);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/run_battle.h"
 #include "common/cell_grid.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
@@ -9,9 +10,9 @@
 #include "common/standard_frame.h"
 #include "common/walker.h"
 #include "dungeon/bosses.h"
+#include "dungeon/dungeon_battle.h"
 #include "dungeon/dungeon_screen.h"
 #include "dungeon/dungeon_tiles.h"
-#include "dungeon/encounter.h"
 #include "dungeon/party_menu_call.h"
 #include "dungeon/scene_requests.h"
 #include "dungeon/story_events.h"
@@ -125,7 +126,8 @@ bool Walk(Dungeon& d, Direction dir) {
     d.DungeonScreen = static_cast<int16_t>(d.DungeonScreen + tile.screenShift);
     return true;
   }
-  EncounterCheck(d);
+  // The battle draws the screen, the walker and the dungeon's name again where they stood.
+  battle::EncounterCheck(d, d.Battle, DungeonGround(d));
   return false;
 }
 

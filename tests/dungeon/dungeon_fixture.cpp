@@ -75,6 +75,7 @@ DungeonTest::DungeonTest() {
   for (std::string_view program : {"Zorv.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
     Write(program, "");
   Write("CutScene.Dat", "\"Daithen9\",9\r\n");
+  WriteFeebleEnemies();
   WriteSlot({1});
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
   // The entrance screen: a hall of floor.
@@ -99,6 +100,26 @@ void DungeonTest::WriteSlot(std::vector<int16_t> party, int32_t leaderGold) cons
   items.EndLine();
   for (int i = 0; i <= 12; ++i) items.Int(i);
   Write("Item1.SAV", items.EndLine().Text());
+}
+
+void DungeonTest::WriteFeebleEnemies() const {
+  // One kind of enemy, enough records for every draw: one blow fells it, it pays nothing, and it
+  // never strikes back.
+  common::RecordWriter record;
+  record.Str("Mote").Int(1).Int(0).Int(0).Int(0).Int(0).Int(1).Int(0);
+  record.Str("Mote").Str("").Str("").Int(-25).Int(-25).EndLine();
+  std::string file;
+  for (int i = 0; i < 40; ++i) file += record.Text();
+  Write("Dungenem.ene", file);
+  Write("Mote.SPR", testing_support::FigurePicture(kEnemyColour));
+  Write("Mote.MSK", testing_support::FigureMask());
+  for (std::string_view stem : {"Hit", "Miss", "Axeatt", "SwdAtt", "StarAtt", "StaffAtt", "Clawatt",
+                                "MaceAtt", "LandSAtt", "Arrowatt", "WandAtt", "Cross"}) {
+    Write(std::string(stem) + ".SPR", testing_support::FigurePicture(61));
+    Write(std::string(stem) + ".MSK", testing_support::FigureMask());
+  }
+  Write("Treasure.Pal", std::string(768, '\x10'));
+  Write("Treasure.Pic", std::string{'\xFD', 0, 0, 0, 0, 0, 0});
 }
 
 void DungeonTest::WriteScreen(int16_t screen, const Cells& cells) const {

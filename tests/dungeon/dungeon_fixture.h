@@ -44,6 +44,11 @@ constexpr int16_t kFloor = 1, kWall = 13;
 constexpr uint8_t kFrontColour = 250, kRightColour = 251, kLeftColour = 252;
 constexpr uint8_t kPanelColour = 7;      // the panel's tile, "Title.SPR"
 constexpr uint8_t kPaletteValue = 0x20;  // every component of "Game.Pal"
+constexpr uint8_t kEnemyColour = 70;
+
+// Every step onto floor rolls for a battle. The fixture's enemies fall to one blow, so these keys
+// (ATTACK, the enemy, the victory's key) win a battle if one comes; the walker ignores them.
+inline const std::string kWinAnyBattle = " enter enter enter ";
 
 // The fixture's dungeon, as the PlaceRequest names it.
 inline constexpr std::string_view kDungeonName = "Test Cave", kPrefix = "TC";
@@ -71,6 +76,8 @@ class DungeonTest : public ::testing::Test {
   void WriteSlot(std::vector<int16_t> party, int32_t leaderGold = 100) const;
   void WriteScreen(int16_t screen, const Cells& cells) const;
   void WriteStoryValues(std::array<int16_t, 8> sv) const;
+  // The dungeons' enemy file and what a battle shows.
+  void WriteFeebleEnemies() const;
   // A scene text of `items` items: item i of page p (from 1) reads "<stem> <p>.<i>".
   void WriteText(std::string_view stem, int pages, int extraItems = 0) const;
 

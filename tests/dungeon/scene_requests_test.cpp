@@ -34,7 +34,8 @@ TEST_F(DungeonTest, SceneTilesFadeOutAndAskForTheirScene) {
 
 TEST_F(DungeonTest, SceneTilesAreFloorFromTheOtherSides) {
   WriteScreen(95, ScreenOf(kFloor, {{45, 38}, {34, 41}}));
-  dungeon::Dungeon& d = WalkerOn(95, 44, "right text:x left text:x up text:x");
+  dungeon::Dungeon& d =
+      WalkerOn(95, 44, "right enter enter enter left enter enter enter up enter enter enter");
   EXPECT_EQ(Walks(d), Outcome::WaitsForKey);
   EXPECT_EQ(d.Walker, OnCell(34));
   EXPECT_EQ(Read("CutScene.Dat"), "\"Daithen9\",9\r\n");

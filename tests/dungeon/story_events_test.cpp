@@ -54,7 +54,7 @@ TEST_F(StoryEventsTest, AbooTellsWhereTheStoryStandsAndSendsThePartyBackToTheWor
 
 TEST_F(StoryEventsTest, AbooIsFloorFromTheOtherSides) {
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
-  dungeon::Dungeon& d = WalkerOn(95, 53, "right text:x");
+  dungeon::Dungeon& d = WalkerOn(95, 53, "right enter enter enter");
   EXPECT_EQ(Walks(d), Outcome::WaitsForKey);
   EXPECT_EQ(d.Walker, OnCell(54));
   EXPECT_EQ(Read("Daithen1.SAV"), "0,0,0,0,0,0,0,0\r\n");
@@ -119,7 +119,7 @@ TEST_F(StoryEventsTest, BelowThePriceRezmusOnlyTalksAndTheWalkGoesOnFromTheSameC
   EXPECT_TRUE(PanelLine(d, 0, "Rezmus3 1.1"));
 
   fixture::RewriteLog rewrites(folder.Path());
-  dungeon::Dungeon& after = WalkerOn(95, 44, "right text:k left text:x");
+  dungeon::Dungeon& after = WalkerOn(95, 44, "right text:k left enter enter enter");
   EXPECT_EQ(Walks(after), Outcome::WaitsForKey);
   EXPECT_EQ(after.Walker, OnCell(43));
   EXPECT_EQ(CellColour(43), kLeftColour);

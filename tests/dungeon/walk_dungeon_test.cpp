@@ -116,14 +116,14 @@ TEST_F(WalkDungeonTest, AStepOntoFloorIsThirtyPixelMovesAndTurnsTheWalkerForSide
     uint8_t colour;
     int16_t rightCode = kFloor;  // the tile right of the walker
   };
-  // "text:x" answers a battle's message if the roll asks for one; the walker ignores it.
+  // Each step is followed by the keys that win a battle if the roll brings one (kWinAnyBattle).
   const Case cases[] = {
-      {"up text:x", 34, kFrontColour},
-      {"right text:x", 45, kRightColour},
-      {"right text:x up text:x down text:x", 45, kRightColour},
-      {"left text:x up text:x", 33, kLeftColour},
+      {"up enter enter enter", 34, kFrontColour},
+      {"right enter enter enter", 45, kRightColour},
+      {"right enter enter enter up enter enter enter down enter enter enter", 45, kRightColour},
+      {"left enter enter enter up enter enter enter", 33, kLeftColour},
       // Tiles that are only met from other sides are floor from this one.
-      {"right text:x", 45, kRightColour, 40},
+      {"right enter enter enter", 45, kRightColour, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -135,15 +135,19 @@ TEST_F(WalkDungeonTest, AStepOntoFloorIsThirtyPixelMovesAndTurnsTheWalkerForSide
   }
 }
 
-TEST_F(WalkDungeonTest, SpaceBarSaysThePartyMenuIsNotBuiltAndThenShowsTheScreenAgain) {
-  Dungeon& d = WalkerAmid(95, 24, "space");
+TEST_F(WalkDungeonTest, SpaceBarOpensThePlaceFormOfThePartyMenuUntilCancel) {
+  // A key the menu ignores: its entries are drawn on that pass.
+  Dungeon& d = WalkerAmid(95, 24, "space text:z");
   EXPECT_EQ(Walks(d), Outcome::WaitsForKey);
-  EXPECT_TRUE(PanelLine(d, 0, "The party menu is not built yet."));
+  EXPECT_TRUE(ShowsText("STATUS", 120, 45, 30));
+  EXPECT_TRUE(ShowsText("SAVE&QUIT", 120, 75, 190));
+  EXPECT_TRUE(ShowsText("CANCEL", 120, 85, 190));
 
-  Dungeon& again = WalkerAmid(95, 24, "space text:x");
+  // Up from the first entry wraps round to CANCEL.
+  Dungeon& again = WalkerAmid(95, 24, "space up enter");
   EXPECT_EQ(Walks(again), Outcome::WaitsForKey);
-  // Panel gone; frame, name, screen and walker back; the walk waits for its next key.
-  EXPECT_EQ(Screen().Point(20, again.PanelTop + 20), TileColour(kFloor));
+  // Menu gone; frame, name, screen and walker back; the walk waits for its next key.
+  EXPECT_EQ(Screen().Point(130, 60), TileColour(kFloor));
   EXPECT_EQ(Screen().Point(2, 100), 38);
   EXPECT_TRUE(ShowsText(kDungeonName, 110, 1, 30));
   EXPECT_EQ(CellColour(24), kFrontColour);

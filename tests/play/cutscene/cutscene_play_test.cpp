@@ -92,12 +92,12 @@ TEST_F(CutScenePlay, EveryScenePlaysOverTheDataSetAndTheLastOneEndsTheGame) {
     const char* story;
     const char* after;
     const char* next;  // "": the game ends
-    int code;          // the world waits for keys after the script, the dungeon is not built
+    int code;          // the world and the dungeon wait for keys after the script
   };
   const Row rows[] = {
       {"Zodiac Cave", "Daithen1", 1, "0,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0", "Zorv.GAM", 3},
       {"Misty Tower", "Daithen2", 1, "1,0,0,0,0,0,0,0", "1,1,1,0,0,0,0,0", "Zorv.GAM", 3},
-      {"The Apocalypse", "Daithen3", 1, "1,1,1,0,0,0,0,0", "1,1,2,0,0,0,0,0", "Cave.GAM", 1},
+      {"The Apocalypse", "Daithen3", 1, "1,1,1,0,0,0,0,0", "1,1,2,0,0,0,0,0", "Cave.GAM", 3},
       {"The Apocalypse", "Daithen4", 1, "1,1,2,0,0,0,0,0", "1,1,2,0,0,0,0,0", "Zorv.GAM", 3},
       {"Heftak Ruins", "Daithen5", 2, "1,1,3,1,0,0,0,0", "1,1,3,2,0,0,0,0", "Zorv.GAM", 3},
       {"Masreth's Cave", "Daithen6", 2, "1,1,3,3,0,0,0,0", "1,1,3,3,1,0,0,0", "Zorv.GAM", 3},
