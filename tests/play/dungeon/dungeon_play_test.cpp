@@ -1,0 +1,252 @@
+// The real game executable started as "Cave.GAM" (or as "Zorv.GAM" before a dungeon's gate),
+// headless, in a copy of the generated game folder, with slot 1 led by a hero strong enough to win
+// every battle with ATTACK. The walker is led by routes found on the dungeons' own maps, so the
+// runs follow the data set as it is generated; snapshots go to the test's own folder of the build.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/place_tables.h"
+#include "common/text_record.h"
+#include "tests/play/dungeon/dungeon_routes.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/temp_game_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dungeon::Step;
+using dungeon_play::DungeonMaps;
+using dungeon_play::Route;
+using Programs = std::vector<std::string>;
+
+// After every step onto floor: enough Enters to win a battle of one enemy with ATTACK and to go on
+// after the victory. The walker ignores them when no battle comes.
+const std::string kWinAnyBattle = [] {
+  std::string keys;
+  for (int i = 0; i < 20; ++i) keys += "enter ";
+  return keys;
+}();
+
+// The hero of a new game, grown strong: no enemy harms him and every blow of his fells one. His
+// level is far from the next, so victories bring no level to wait for.
+const std::string kHero =
+    "9999,9999,50,50,65,200,9999,9999,\"Throwing Axe\",\"Leather Armour\",0,60,6000,2000000000,3"
+    "\r\n";
+constexpr const char* kNewStory = "0,0,0,0,0,0,0,0\r\n";
+
+// What each dungeon's story figure does when it is met.
+struct Figure {
+  const char* dungeon;
+  Step step;
+  const char* request;  // the cut scene asked for; "" for an event that goes back to the world
+  const char* story;    // the StoryProgressFile afterwards
+};
+const Figure kFigures[] = {
+    {"Zodiac Cave", Step::ZodiacBoss, "\"Daithen1\",1\r\n", kNewStory},
+    {"Misty Tower", Step::SceneDaithen2, "\"Daithen2\",1\r\n", kNewStory},
+    {"The Apocalypse", Step::RobotBoss, "\"Daithen4\",1\r\n", kNewStory},
+    {"Aboo's Cavern", Step::AbooEvent, "", "1,1,3,1,0,0,0,0\r\n"},
+    {"Heftak Ruins", Step::SceneDaithen5, "\"Daithen5\",2\r\n", kNewStory},
+    {"Masreth's Cave", Step::DragonBoss, "\"Daithen6\",2\r\n", kNewStory},
+    {"Rezmus' Ruins", Step::RezmusEvent, "", "1,1,3,3,1,1,0,0\r\n"},
+    {"Viira's Tower", Step::ViiraBoss, "\"Daithen7\",2\r\n", kNewStory},
+    {"Tower of Infinite", Step::ZodiacSecondForm, "\"Daithen8\",3\r\n", kNewStory},
+};
+
+const Figure* FigureOf(const std::string& dungeon) {
+  for (const Figure& figure : kFigures)
+    if (dungeon == figure.dungeon) return &figure;
+  return nullptr;
+}
+
+std::string PositionLine(const common::Position& at) {
+  return std::to_string(at.sector) + "," + std::to_string(at.cell) + "," + std::to_string(at.x) +
+         "," + std::to_string(at.y) + "\r\n";
+}
+
+class DungeonPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Cave.DAT"))
+      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
+    folder.CopyFrom(ZORV_GAME_FOLDER);
+    common::RecordReader in(folder.ReadBack("Cave.DAT"));
+    in.ReadInt16();
+    for (int i = 0; i < common::kDungeonRecords; ++i) {
+      common::DungeonRecord record = common::ReadDungeonRecord(in);
+      // The passages under the world move the party within it and have no screens.
+      if (record.Tag != "Passage") dungeons.push_back(record);
+    }
+  }
+
+  // Slot 1 of the hero alone, at the dungeon's return position (as its gate saved it) and with
+  // its PlaceRequest written, at the start of the story. The request names the dungeon at level 1
+  // unless told otherwise: then every random battle is one enemy, which Enter alone can choose (a
+  // group of more may need the arrows, which the walk needs).
+  void Prepare(const common::DungeonRecord& d, int16_t level = 1) {
+    folder.Write("clip.brd", "1\r\n");
+    folder.Write("Game1.sav", "1,0,0,0,0,0\r\n" + PositionLine(d.Return));
+    folder.Write("Guard1.SAV", kHero);
+    folder.Write("Daithen1.SAV", kNewStory);
+    folder.Write("CutScene.Dat", "\"None\",0\r\n");
+    common::RecordWriter place;
+    place.Str(d.DungeonName).Str(d.ScreenPrefix).Int(level).EndLine();
+    folder.Write("TownName.Dat", place.Text());
+  }
+
+  DungeonMaps MapsOf(const common::DungeonRecord& d) {
+    std::vector<std::array<int16_t, 60>> screens(101);
+    for (int s = 1; s <= 100; ++s) {
+      char name[32];
+      std::snprintf(name, sizeof name, "%s%02d.MAP", d.ScreenPrefix.c_str(), s - 1);
+      common::RecordReader in(folder.ReadBack(name));
+      for (int16_t& code : screens[static_cast<size_t>(s)]) code = in.ReadInt16();
+    }
+    return DungeonMaps(std::move(screens));
+  }
+
+  testing_support::HeadlessRun Play(const std::string& program, const std::string& script) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
+    fs::create_directories(snapshots);
+    return testing_support::RunHeadless(folder.Path(), program, script, snapshots);
+  }
+
+  std::string SlotPosition() {
+    const std::string slot = folder.ReadBack("Game1.sav");
+    return slot.substr(slot.find("\r\n") + 2);
+  }
+
+  const common::DungeonRecord& Named(const std::string& name) {
+    for (const common::DungeonRecord& d : dungeons)
+      if (d.DungeonName == name) return d;
+    throw std::runtime_error("no dungeon " + name);
+  }
+
+  testing_support::TempGameFolder folder;
+  std::vector<common::DungeonRecord> dungeons;
+  const dungeon_play::Spot entrance{95, 54};
+};
+
+TEST_F(DungeonPlay, EveryDungeonIsWalkedToItsFigureAndBackOutToItsReturnPosition) {
+  ASSERT_EQ(dungeons.size(), 11u);
+  for (const common::DungeonRecord& d : dungeons) {
+    SCOPED_TRACE(d.DungeonName);
+    Prepare(d);
+    const DungeonMaps maps = MapsOf(d);
+    const Figure* figure = FigureOf(d.DungeonName);
+    // A dungeon without a figure is walked to its farthest place.
+    const std::optional<Route> in = figure ? maps.ToFigure(entrance, figure->step, kWinAnyBattle)
+                                           : maps.ToFarthest(entrance, kWinAnyBattle);
+    ASSERT_TRUE(in.has_value());
+    const std::optional<Route> out = maps.ToExit(in->end, kWinAnyBattle);
+    ASSERT_TRUE(out.has_value());
+    const std::string snap = "snap:" + d.ScreenPrefix;
+    const auto run = Play("Cave.GAM", snap + "_entrance " + in->keys + snap + "_goal " + out->keys +
+                                          out->last + " " + snap + "_world");
+    // Out below the bottom row, the world shows the return position and waits for its keys.
+    EXPECT_EQ(run.Programs(), (Programs{"Cave.GAM", "Zorv.GAM"})) << run.err;
+    EXPECT_EQ(run.code, 3) << run.err;
+    EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
+    EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), kNewStory);
+    EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"None\",0\r\n");
+  }
+}
+
+TEST_F(DungeonPlay, EveryStoryFigureIsMetFromItsSideAndDoesItsPart) {
+  std::string afterMeeting;  // pages, the battle, the Rezmus deal: Enter answers them all
+  for (int i = 0; i < 4; ++i) afterMeeting += kWinAnyBattle;
+  for (const Figure& figure : kFigures) {
+    SCOPED_TRACE(figure.dungeon);
+    const common::DungeonRecord& d = Named(figure.dungeon);
+    Prepare(d);
+    const std::optional<Route> in = MapsOf(d).ToFigure(entrance, figure.step, kWinAnyBattle);
+    ASSERT_TRUE(in.has_value());
+    const std::string snap = "snap:" + d.ScreenPrefix;
+    const auto run = Play(
+        "Cave.GAM", in->keys + snap + "_before " + in->last + " " + snap + "_met " + afterMeeting);
+    const bool scene = *figure.request != '\0';
+    const Programs programs =
+        scene ? Programs{"Cave.GAM", "CutScene.GAM", "Zorv.GAM"} : Programs{"Cave.GAM", "Zorv.GAM"};
+    EXPECT_EQ(run.Programs(), programs) << run.err;
+    EXPECT_EQ(folder.ReadBack("CutScene.Dat"), scene ? figure.request : "\"None\",0\r\n");
+    // The cut-scene program moves the story on only where its scene is due: the Zodiac's is.
+    const bool zodiac = figure.step == Step::ZodiacBoss;
+    EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), zodiac ? "1,0,0,0,0,0,0,0\r\n" : figure.story);
+    EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
+    if (figure.step == Step::RezmusEvent) {
+      EXPECT_NE(folder.ReadBack("Guard1.SAV").find(",60,1000,"), std::string::npos);
+    }
+  }
+}
+
+// The hero as the world's tests play him, but only as strong as a seasoned fighter: his blows
+// take an enemy or two, so the enemies strike back and every battle fought shows in his HP.
+const std::string kFighter =
+    "9999,9999,50,50,65,200,40,0,\"Throwing Axe\",\"Leather Armour\",0,60,200,2000000000,3\r\n";
+
+class DungeonFromTheWorld : public DungeonPlay {
+ protected:
+  // The hero one step below the Zodiac Cave's gate, where the cave sends the party back to.
+  void SetUp() override {
+    DungeonPlay::SetUp();
+    if (IsSkipped()) return;
+    Prepare(Named("Zodiac Cave"), Named("Zodiac Cave").DungeonLevel);
+    folder.Write("Guard1.SAV", kFighter);
+    folder.Write("TownName.Dat", "\"Old request\"\r\n");
+  }
+  // Up onto the gate, through its question and in.
+  const std::string kThroughTheGate = "up text:x snap:gate enter snap:inside ";
+  // Enough to win any battle of the Zodiac Cave with ATTACK, and the victory's key.
+  std::string Fight(int times = 3) const {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += kWinAnyBattle;
+    return keys;
+  }
+  int16_t HP() {
+    common::RecordReader in(folder.ReadBack("Guard1.SAV"));
+    return in.ReadInt16();
+  }
+};
+
+TEST_F(DungeonFromTheWorld, ThePartyGoesInFightsItsWayAndComesOutWhereItWent) {
+  const common::DungeonRecord& cave = Named("Zodiac Cave");
+  const DungeonMaps maps = MapsOf(cave);
+  const std::optional<Route> in = maps.ToFigure(entrance, Step::ZodiacBoss, Fight());
+  ASSERT_TRUE(in.has_value());
+  const std::optional<Route> out = maps.ToExit(in->end, Fight());
+  ASSERT_TRUE(out.has_value());
+  const auto run = Play("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + out->keys +
+                                        out->last + " snap:world");
+  EXPECT_EQ(run.Programs(), (Programs{"Zorv.GAM", "Cave.GAM", "Zorv.GAM"})) << run.err;
+  EXPECT_EQ(run.code, 3) << run.err;
+  EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Zodiac Cave\",\"" + cave.ScreenPrefix + "\"," +
+                                                 std::to_string(cave.DungeonLevel) + "\r\n");
+  EXPECT_EQ(SlotPosition(), PositionLine(cave.Return));
+  EXPECT_LT(HP(), 9999);  // the battles on the way were fought
+  EXPECT_GT(HP(), 0);
+}
+
+TEST_F(DungeonFromTheWorld, TheZodiacBeatenAsksForItsSceneAndTheStoryMovesOn) {
+  const std::optional<Route> in =
+      MapsOf(Named("Zodiac Cave")).ToFigure(entrance, Step::ZodiacBoss, Fight());
+  ASSERT_TRUE(in.has_value());
+  // The Zodiac's three pages, then the battle: ATTACK until it falls.
+  const auto run = Play("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + in->last +
+                                        " snap:zodiac_text enter enter enter snap:zodiac_battle " +
+                                        Fight(5) + "snap:after");
+  EXPECT_EQ(run.Programs(), (Programs{"Zorv.GAM", "Cave.GAM", "CutScene.GAM", "Zorv.GAM"}))
+      << run.err;
+  EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"Daithen1\",1\r\n");
+  // The cut scene has moved the story on: the Misty Tower is open.
+  EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), "1,0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(SlotPosition(), PositionLine(Named("Zodiac Cave").Return));
+}
+
+}  // namespace
