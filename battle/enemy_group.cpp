@@ -64,6 +64,17 @@ EnemyRecord ReadEnemyRecord(common::RecordReader& in) {
   return r;
 }
 
+void TakeEnemyKind(common::Module& m, BattleState& b, const EnemyRecord& record) {
+  b.Enemy.Name = record.Name;
+  b.Enemy.Attack = record.Attack;
+  b.Enemy.Agility = record.Agility;
+  b.Enemy.Defence = record.Defence;
+  b.Enemy.Ability1 = record.Ability1;
+  b.Enemy.Ability2 = record.Ability2;
+  common::LoadPicture(m, record.Picture + ".SPR", m.EnemyPicture);
+  common::LoadPicture(m, record.Picture + ".MSK", m.EnemyMask);
+}
+
 EnemyFile WorldEnemyFile(int16_t tileCode) {
   switch (tileCode) {
     case 2:
@@ -100,19 +111,12 @@ void RandomEnemyGroup(common::Module& m, BattleState& b, const BattleGround& gro
   const EnemyRecord record = DrawRecord(m, file, level);
   m.random.Reseed(m.machine.Timer());
   b.GroupSize = CappedGroupSize(static_cast<int16_t>(m.random.Choose(6)), level);
-  b.Enemy.Name = record.Name;
-  b.Enemy.Attack = record.Attack;
-  b.Enemy.Agility = record.Agility;
-  b.Enemy.Defence = record.Defence;
-  b.Enemy.Ability1 = record.Ability1;
-  b.Enemy.Ability2 = record.Ability2;
+  TakeEnemyKind(m, b, record);
   // In 32 bits: six enemies of a rich kind pay more than a 16-bit number holds.
   b.Enemy.ExpReward = common::Saturate32(int64_t{b.GroupSize} * (int64_t{record.Exp} + 25));
   b.Enemy.GoldReward = common::Saturate32(int64_t{b.GroupSize} * (int64_t{record.Gold} + 25));
   b.EnemyMaxHP.Fill(record.MaxHP);
   for (int k = 1; k <= 6; ++k) b.EnemyHP[k] = b.EnemyMaxHP[k];
-  common::LoadPicture(m, record.Picture + ".SPR", m.EnemyPicture);
-  common::LoadPicture(m, record.Picture + ".MSK", m.EnemyMask);
   b.ClearArrays();
 }
 

@@ -27,6 +27,11 @@ inline constexpr EnemyFile kDungeonEnemyFile{"Dungenem.ene", 37};
 // The largest group a reference level allows.
 int16_t CappedGroupSize(int16_t groupSize, int16_t level);
 
+// The kind of enemy a record makes, as it fights: its name, Attack, Agility, Defence and abilities,
+// and its pictures in the enemy buffers. A random group and a boss set its hit points and what it
+// pays each their own way.
+void TakeEnemyKind(common::Module& m, BattleState& b, const EnemyRecord& record);
+
 // Fills the EnemyGroup, the hit points of all six slots and the enemy's pictures, and clears the
 // arrays; it marks no enemy alive (the encounter does).
 void RandomEnemyGroup(common::Module& m, BattleState& b, const BattleGround& ground);

@@ -2,7 +2,6 @@
 
 #include "battle/enemy_group.h"
 #include "battle/run_battle.h"
-#include "common/pictures.h"
 #include "common/text_record.h"
 #include "dungeon/dungeon_battle.h"
 
@@ -15,19 +14,12 @@ void FightBoss(Dungeon& d, const BossEncounter& boss) {
   // The records before the boss's are read and passed over.
   battle::EnemyRecord record;
   for (int r = 1; r <= boss.record; ++r) record = battle::ReadEnemyRecord(in);
-  b.Enemy.Name = record.Name;
-  b.Enemy.Attack = record.Attack;
-  b.Enemy.Agility = record.Agility;
-  b.Enemy.Defence = record.Defence;
-  b.Enemy.Ability1 = record.Ability1;
-  b.Enemy.Ability2 = record.Ability2;
+  battle::TakeEnemyKind(d, b, record);
   b.EnemyMaxHP[1] = record.MaxHP;
   // A boss pays its record as it stands: no share of a group, nothing added.
   b.Enemy.ExpReward = record.Exp;
   b.Enemy.GoldReward = record.Gold;
   b.EnemyHP[1] = b.EnemyMaxHP[1];
-  common::LoadPicture(d, record.Picture + ".SPR", d.EnemyPicture);
-  common::LoadPicture(d, record.Picture + ".MSK", d.EnemyMask);
   // The battle's backdrop is the tile of the walker's cell; two bosses choose a cell of their own.
   if (boss.cell >= 0) d.Walker.cell = boss.cell;
   battle::RunBattle(d, b, DungeonGround(d));

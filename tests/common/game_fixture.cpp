@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/text_record.h"
+#include "tests/support/picture_files.h"
 
 namespace fixture {
 
@@ -54,6 +55,18 @@ std::string CharacterTableFile() {
     out.EndLine();
   }
   return out.Text();
+}
+
+void WriteCharacterFigures(const testing_support::TempGameFolder& folder, uint8_t front,
+                           uint8_t right, uint8_t left) {
+  for (int k = 1; k <= 17; ++k) {
+    const std::string n = std::to_string(k);
+    for (const auto& [stem, colour] :
+         {std::pair{"Stem" + n, front}, std::pair{"R" + n, right}, std::pair{"L" + n, left}}) {
+      folder.Write(stem + ".SPR", testing_support::FigurePicture(colour));
+      folder.Write(stem + ".MSK", testing_support::FigureMask());
+    }
+  }
 }
 
 GameFolderTest::GameFolderTest() : machine(backend, folder.Path()), m(machine, "TEST") {

@@ -49,6 +49,10 @@ class RewriteLog {
 // "Init.DAT" for 17 characters: character k is named "Name<k>", its pictures are "R<k>.SPR",
 // "R<k>.MSK", "L<k>.SPR", "L<k>.MSK" and its stem "Stem<k>".
 std::string CharacterTableFile();
+// Their pictures and masks, each figure a square of its colour: the front view "Stem<k>", the
+// right-facing "R<k>" and the left-facing "L<k>".
+void WriteCharacterFigures(const testing_support::TempGameFolder& folder, uint8_t front,
+                           uint8_t right, uint8_t left);
 
 class GameFolderTest : public ::testing::Test {
  protected:

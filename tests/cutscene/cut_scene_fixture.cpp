@@ -43,15 +43,7 @@ CutSceneTest::CutSceneTest() {
   // The last screen of a used-up script goes beside the game files, not among them.
   std::filesystem::create_directories(folder.Path() / "snapshots");
   Write("Init.DAT", fixture::CharacterTableFile());
-  for (int k = 1; k <= 17; ++k) {
-    const std::string n = std::to_string(k);
-    for (const auto& [stem, colour] :
-         {std::pair{"Stem" + n, kFrontColour}, std::pair{"R" + n, kRightColour},
-          std::pair{"L" + n, kLeftColour}}) {
-      Write(stem + ".SPR", testing_support::FigurePicture(colour));
-      Write(stem + ".MSK", testing_support::FigureMask());
-    }
-  }
+  fixture::WriteCharacterFigures(folder, kFrontColour, kRightColour, kLeftColour);
   std::string dungeonTiles, worldTiles;
   for (int k = 1; k <= 69; ++k) {
     const std::string n = std::to_string(k);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/save_slot_files.h"
 #include "common/text_record.h"
 #include "tests/dungeon/dungeon_fixture.h"
 #include "tests/support/picture_files.h"
@@ -96,9 +97,11 @@ TEST_F(BossesTest, EachBossShowsItsTextThenFightsAloneFromItsRecord) {
 
 TEST_F(BossesTest, WonOrFledEachBossAsksForItsSceneAndStartsTheCutScene) {
   for (const Encounter& e : kEncounters) {
-    for (const char* battleKeys : {"enter enter text:r", "up enter"}) {
+    // A victory: ATTACK, the boss, the rewards and the level they bring. A flight: RUN.
+    for (const char* battleKeys : {"enter enter text:r text:r", "up enter"}) {
       SCOPED_TRACE(std::string(e.what) + ", " + battleKeys);
       WriteScreenOf(e);
+      WriteSlot({1});
       Write("CutScene.Dat", "\"Daithen9\",9\r\n");
       const std::string keys = std::string(e.key) + " " + Keys(e.pages) + battleKeys;
       EXPECT_EQ(RunAsCave(&CaveFrom<95, 44>, keys), 1);  // the cut-scene program is not built here
@@ -106,6 +109,11 @@ TEST_F(BossesTest, WonOrFledEachBossAsksForItsSceneAndStartsTheCutScene) {
       EXPECT_TRUE(Backend().ScriptUsedUp());
       EXPECT_EQ(Read("CutScene.Dat"), e.request);
       if (battleKeys[0] != 'e') continue;
+      // The record's Exp and Gold as they stand: no share of a group, nothing added.
+      common::RecordReader leader(Read("Stem11.SAV"));
+      const common::MemberRecord won = common::ReadMemberRecord(leader);
+      EXPECT_EQ(won.Exp, 150 + 40000 + e.record);
+      EXPECT_EQ(won.Gold, 100 + 50000 + e.record);
       // After the victory's picture has faded out, the dragon fades the screen once more, from
       // the victory's palette, which is the fade target still.
       const std::vector<int>& fade = Backend().brightest;

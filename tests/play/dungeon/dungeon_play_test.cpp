@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/place_tables.h"
+#include "common/save_slot_files.h"
 #include "common/text_record.h"
 #include "tests/play/dungeon/dungeon_routes.h"
 #include "tests/support/headless_run.h"
@@ -180,9 +181,6 @@ TEST_F(DungeonPlay, EveryStoryFigureIsMetFromItsSideAndDoesItsPart) {
     const bool zodiac = figure.step == Step::ZodiacBoss;
     EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), zodiac ? "1,0,0,0,0,0,0,0\r\n" : figure.story);
     EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
-    if (figure.step == Step::RezmusEvent) {
-      EXPECT_NE(folder.ReadBack("Guard1.SAV").find(",60,1000,"), std::string::npos);
-    }
   }
 }
 
@@ -209,9 +207,9 @@ class DungeonFromTheWorld : public DungeonPlay {
     for (int i = 0; i < times; ++i) keys += kWinAnyBattle;
     return keys;
   }
-  int16_t HP() {
+  common::MemberRecord Hero() {
     common::RecordReader in(folder.ReadBack("Guard1.SAV"));
-    return in.ReadInt16();
+    return common::ReadMemberRecord(in);
   }
 };
 
@@ -229,8 +227,10 @@ TEST_F(DungeonFromTheWorld, ThePartyGoesInFightsItsWayAndComesOutWhereItWent) {
   EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Zodiac Cave\",\"" + cave.ScreenPrefix + "\"," +
                                                  std::to_string(cave.DungeonLevel) + "\r\n");
   EXPECT_EQ(SlotPosition(), PositionLine(cave.Return));
-  EXPECT_LT(HP(), 9999);  // the battles on the way were fought
-  EXPECT_GT(HP(), 0);
+  // The battles on the way were fought, and won.
+  EXPECT_LT(Hero().HP, 9999);
+  EXPECT_GT(Hero().Exp, 0);
+  EXPECT_GT(Hero().Gold, 200);
 }
 
 TEST_F(DungeonFromTheWorld, TheZodiacBeatenAsksForItsSceneAndTheStoryMovesOn) {
