@@ -4,10 +4,13 @@
 // runs follow the data set as it is generated; snapshots go to the test's own folder of the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,11 @@ const Figure kFigures[] = {
     {"Viira's Tower", Step::ViiraBoss, "\"Daithen7\",2\r\n", kNewStory},
     {"Tower of Infinite", Step::ZodiacSecondForm, "\"Daithen8\",3\r\n", kNewStory},
 };
+
+// A figure is named by its dungeon in the test's name and its messages.
+void PrintTo(const Figure& figure, std::ostream* out) {
+  *out << figure.dungeon;
+}
 
 const Figure* FigureOf(const std::string& dungeon) {
   for (const Figure& figure : kFigures)
@@ -135,54 +143,79 @@ class DungeonPlay : public testing::Test {
   const dungeon_play::Spot entrance{95, 54};
 };
 
-TEST_F(DungeonPlay, EveryDungeonIsWalkedToItsFigureAndBackOutToItsReturnPosition) {
-  ASSERT_EQ(dungeons.size(), 11u);
-  for (const common::DungeonRecord& d : dungeons) {
-    SCOPED_TRACE(d.DungeonName);
-    Prepare(d);
-    const DungeonMaps maps = MapsOf(d);
-    const Figure* figure = FigureOf(d.DungeonName);
-    // A dungeon without a figure is walked to its farthest place.
-    const std::optional<Route> in = figure ? maps.ToFigure(entrance, figure->step, kWinAnyBattle)
-                                           : maps.ToFarthest(entrance, kWinAnyBattle);
-    ASSERT_TRUE(in.has_value());
-    const std::optional<Route> out = maps.ToExit(in->end, kWinAnyBattle);
-    ASSERT_TRUE(out.has_value());
-    const std::string snap = "snap:" + d.ScreenPrefix;
-    const auto run = Play("Cave.GAM", snap + "_entrance " + in->keys + snap + "_goal " + out->keys +
-                                          out->last + " " + snap + "_world");
-    // Out below the bottom row, the world shows the return position and waits for its keys.
-    EXPECT_EQ(run.Programs(), (Programs{"Cave.GAM", "Zorv.GAM"})) << run.err;
-    EXPECT_EQ(run.code, 3) << run.err;
-    EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
-    EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), kNewStory);
-    EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"None\",0\r\n");
-  }
+// Every dungeon of the data set, each a test of its own (they run side by side).
+const char* const kDungeonNames[] = {
+    "Old Mine",      "Zodiac Cave",   "Misty Tower",       "The Apocalypse",
+    "Aboo's Cavern", "Heftak Ruins",  "Masreth's Cave",    "Sunken Crypt",
+    "Rezmus' Ruins", "Viira's Tower", "Tower of Infinite",
+};
+
+std::string TestNameOf(std::string name) {
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
 }
 
-TEST_F(DungeonPlay, EveryStoryFigureIsMetFromItsSideAndDoesItsPart) {
+TEST_F(DungeonPlay, TheTestsWalkEveryDungeonOfTheDataSet) {
+  std::vector<std::string> named(std::begin(kDungeonNames), std::end(kDungeonNames)), found;
+  for (const common::DungeonRecord& d : dungeons) found.push_back(d.DungeonName);
+  std::sort(named.begin(), named.end());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, named);
+}
+
+class EveryDungeon : public DungeonPlay, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryDungeon, IsWalkedToItsFigureAndBackOutToItsReturnPosition) {
+  const common::DungeonRecord& d = Named(GetParam());
+  Prepare(d);
+  const DungeonMaps maps = MapsOf(d);
+  const Figure* figure = FigureOf(d.DungeonName);
+  // A dungeon without a figure is walked to its farthest place.
+  const std::optional<Route> in = figure ? maps.ToFigure(entrance, figure->step, kWinAnyBattle)
+                                         : maps.ToFarthest(entrance, kWinAnyBattle);
+  ASSERT_TRUE(in.has_value());
+  const std::optional<Route> out = maps.ToExit(in->end, kWinAnyBattle);
+  ASSERT_TRUE(out.has_value());
+  const std::string snap = "snap:" + d.ScreenPrefix;
+  const auto run = Play("Cave.GAM", snap + "_entrance " + in->keys + snap + "_goal " + out->keys +
+                                        out->last + " " + snap + "_world");
+  // Out below the bottom row, the world shows the return position and waits for its keys.
+  EXPECT_EQ(run.Programs(), (Programs{"Cave.GAM", "Zorv.GAM"})) << run.err;
+  EXPECT_EQ(run.code, 3) << run.err;
+  EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
+  EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), kNewStory);
+  EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"None\",0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSet, EveryDungeon, testing::ValuesIn(kDungeonNames),
+                         [](const auto& info) { return TestNameOf(info.param); });
+
+class EveryStoryFigure : public DungeonPlay, public testing::WithParamInterface<Figure> {};
+
+TEST_P(EveryStoryFigure, IsMetFromItsSideAndDoesItsPart) {
+  const Figure& figure = GetParam();
   std::string afterMeeting;  // pages, the battle, the Rezmus deal: Enter answers them all
   for (int i = 0; i < 4; ++i) afterMeeting += kWinAnyBattle;
-  for (const Figure& figure : kFigures) {
-    SCOPED_TRACE(figure.dungeon);
-    const common::DungeonRecord& d = Named(figure.dungeon);
-    Prepare(d);
-    const std::optional<Route> in = MapsOf(d).ToFigure(entrance, figure.step, kWinAnyBattle);
-    ASSERT_TRUE(in.has_value());
-    const std::string snap = "snap:" + d.ScreenPrefix;
-    const auto run = Play(
-        "Cave.GAM", in->keys + snap + "_before " + in->last + " " + snap + "_met " + afterMeeting);
-    const bool scene = *figure.request != '\0';
-    const Programs programs =
-        scene ? Programs{"Cave.GAM", "CutScene.GAM", "Zorv.GAM"} : Programs{"Cave.GAM", "Zorv.GAM"};
-    EXPECT_EQ(run.Programs(), programs) << run.err;
-    EXPECT_EQ(folder.ReadBack("CutScene.Dat"), scene ? figure.request : "\"None\",0\r\n");
-    // The cut-scene program moves the story on only where its scene is due: the Zodiac's is.
-    const bool zodiac = figure.step == Step::ZodiacBoss;
-    EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), zodiac ? "1,0,0,0,0,0,0,0\r\n" : figure.story);
-    EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
-  }
+  const common::DungeonRecord& d = Named(figure.dungeon);
+  Prepare(d);
+  const std::optional<Route> in = MapsOf(d).ToFigure(entrance, figure.step, kWinAnyBattle);
+  ASSERT_TRUE(in.has_value());
+  const std::string snap = "snap:" + d.ScreenPrefix;
+  const auto run = Play("Cave.GAM", in->keys + snap + "_before " + in->last + " " + snap +
+                                        "_met enter text:z " + snap + "_next " + afterMeeting);
+  const bool scene = *figure.request != '\0';
+  const Programs programs =
+      scene ? Programs{"Cave.GAM", "CutScene.GAM", "Zorv.GAM"} : Programs{"Cave.GAM", "Zorv.GAM"};
+  EXPECT_EQ(run.Programs(), programs) << run.err;
+  EXPECT_EQ(folder.ReadBack("CutScene.Dat"), scene ? figure.request : "\"None\",0\r\n");
+  // The cut-scene program moves the story on only where its scene is due: the Zodiac's is.
+  const bool zodiac = figure.step == Step::ZodiacBoss;
+  EXPECT_EQ(folder.ReadBack("Daithen1.SAV"), zodiac ? "1,0,0,0,0,0,0,0\r\n" : figure.story);
+  EXPECT_EQ(SlotPosition(), PositionLine(d.Return));
 }
+
+INSTANTIATE_TEST_SUITE_P(DataSet, EveryStoryFigure, testing::ValuesIn(kFigures),
+                         [](const auto& info) { return TestNameOf(info.param.dungeon); });
 
 // The hero as the world's tests play him, but only as strong as a seasoned fighter: his blows
 // take an enemy or two, so the enemies strike back and every battle fought shows in his HP.
