@@ -3,7 +3,9 @@
 namespace dungeon {
 
 void OpenPartyMenu(Dungeon& d) {
-  party::PartyMenu(d, party::PartyMenuForm::Dungeon);
+  // Items and abilities used here take the battle's form of the effects, on the dungeon's battle
+  // state.
+  party::PartyMenu(d, party::PartyMenuForm::Dungeon(d.Battle));
 }
 
 }  // namespace dungeon

@@ -10,7 +10,7 @@
 namespace dungeon {
 
 // MenuChoice of the place form's CANCEL entry: the walker opens the menu until it is chosen.
-constexpr int16_t kPartyMenuCancel = party::CancelEntry(party::PartyMenuForm::Dungeon);
+constexpr int16_t kPartyMenuCancel = party::kPlaceMenuCancel;
 
 // Opens the party menu; MenuChoice holds the entry it was closed with.
 void OpenPartyMenu(Dungeon& d);
