@@ -11,16 +11,22 @@ void DrawWalker(Module& m, const Position& at) {
   DrawPicture(m, at.x, at.y, m.WalkerPicture, platform::BlockOp::Or);
 }
 
-void StepWalker(Module& m, Position& at, int dx, int dy) {
+void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& picture,
+                const PictureBuffer& mask, const std::function<void()>& beforeMove) {
   for (int n = 1; n <= 30; ++n) {
+    if (beforeMove) beforeMove();
     m.machine.WaitRetrace();
     DrawPicture(m, at.x, at.y, m.BackgroundSave, platform::BlockOp::Copy);
     at.x = static_cast<int16_t>(at.x + dx);
     at.y = static_cast<int16_t>(at.y + dy);
     CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);
-    DrawPicture(m, at.x, at.y, m.WalkerMask, platform::BlockOp::And);
-    DrawPicture(m, at.x, at.y, m.WalkerPicture, platform::BlockOp::Xor);
+    DrawPicture(m, at.x, at.y, mask, platform::BlockOp::And);
+    DrawPicture(m, at.x, at.y, picture, platform::BlockOp::Xor);
   }
+}
+
+void StepWalker(Module& m, Position& at, int dx, int dy) {
+  MoveFigure(m, at, dx, dy, m.WalkerPicture, m.WalkerMask);
   Delay(m, 50);
 }
 

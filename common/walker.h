@@ -2,6 +2,8 @@
 // as 30 one-pixel steps. The world, town, castle, dungeon and story walkers share it.
 #pragma once
 
+#include <functional>
+
 #include "common/module.h"
 
 namespace common {
@@ -9,8 +11,12 @@ namespace common {
 // Saves the 31 x 31 background at the walker's place into BackgroundSave and draws the figure
 // over it (mask with AND, picture with OR).
 void DrawWalker(Module& m, const Position& at);
-// One cell: 30 one-pixel moves, one per retrace, each over the background saved under the figure
-// (the figure drawn with XOR); then 50 ms.
+// One cell of a figure's walk: 30 one-pixel moves by (dx, dy), one per retrace, each over the
+// background saved under the figure, which is drawn with its mask by AND and its picture by XOR.
+// beforeMove, when given, runs at the start of each move (a figure that turns as it goes).
+void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& picture,
+                const PictureBuffer& mask, const std::function<void()>& beforeMove = {});
+// The walker's step: one cell of MoveFigure with the walker's figure, then 50 ms.
 void StepWalker(Module& m, Position& at, int dx, int dy);
 
 }  // namespace common

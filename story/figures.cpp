@@ -10,19 +10,4 @@ void LoadSideSprite(Story& s) {
   common::LoadPicture(s, common::Trimmed(leader.LeftMask), s.WalkerMask);
 }
 
-void WalkFigure(Story& s, common::Position& at, int dx, int dy,
-                const common::PictureBuffer& picture, const common::PictureBuffer& mask,
-                const std::function<void()>& beforeStep) {
-  for (int n = 1; n <= 30; ++n) {
-    if (beforeStep) beforeStep();
-    s.machine.WaitRetrace();
-    common::DrawPicture(s, at.x, at.y, s.BackgroundSave, platform::BlockOp::Copy);
-    at.x = static_cast<int16_t>(at.x + dx);
-    at.y = static_cast<int16_t>(at.y + dy);
-    common::CapturePicture(s, at.x, at.y, at.x + 30, at.y + 30, s.BackgroundSave);
-    common::DrawPicture(s, at.x, at.y, mask, platform::BlockOp::And);
-    common::DrawPicture(s, at.x, at.y, picture, platform::BlockOp::Xor);
-  }
-}
-
 }  // namespace story

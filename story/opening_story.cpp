@@ -8,6 +8,7 @@
 #include "common/place_request.h"
 #include "common/programs.h"
 #include "common/text.h"
+#include "common/walker.h"
 #include "story/figures.h"
 #include "story/scene_screens.h"
 
@@ -29,7 +30,7 @@ void SceneText(Story& s, std::string_view name, int16_t pages) {
 void WalkHero(Story& s, int cells, int dy) {
   for (int k = 1; k <= cells; ++k) {
     s.Walker.cell = static_cast<int16_t>(s.Walker.cell + 10 * dy);
-    WalkFigure(s, s.Walker, 0, dy, s.WalkerPicture, s.WalkerMask);
+    common::MoveFigure(s, s.Walker, 0, dy, s.WalkerPicture, s.WalkerMask);
     common::Delay(s, 50);
   }
 }
@@ -63,7 +64,8 @@ void PlayOpeningStory(Story& s) {
   // Up to the bed, then a step to the left to face the doctor; his Cell stays the one he
   // reached, and no pause follows the turn.
   WalkHero(s, 3, -1);
-  WalkFigure(s, s.Walker, -1, 0, s.WalkerPicture, s.WalkerMask, [&s] { LoadSideSprite(s); });
+  common::MoveFigure(s, s.Walker, -1, 0, s.WalkerPicture, s.WalkerMask,
+                     [&s] { LoadSideSprite(s); });
   // He stands on y 70 now, so the doctor speaks in the bottom panel.
   SceneText(s, "Doctor2", 2);
 
@@ -84,7 +86,7 @@ void PlayOpeningStory(Story& s) {
   common::Position elise{0, 0, 130, 10};
   common::CapturePicture(s, elise.x, elise.y, elise.x + 30, elise.y + 30, s.BackgroundSave);
   for (int k = 1; k <= 2; ++k) {
-    WalkFigure(s, elise, 0, 1, s.FigurePicture, s.FigureMask);
+    common::MoveFigure(s, elise, 0, 1, s.FigurePicture, s.FigureMask);
     common::Delay(s, 50);
   }
   s.Walker.y = kBottomPanel;

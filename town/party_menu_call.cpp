@@ -4,8 +4,8 @@
 
 namespace town {
 
-void OpenPartyMenu(Town& t) {
-  party::PartyMenu(t, party::PartyMenuForm::Town());
+void OpenPartyMenu(place::Place& p) {
+  party::PartyMenu(p, party::PartyMenuForm::Town());
 }
 
 }  // namespace town

@@ -6,6 +6,6 @@
 namespace town {
 
 // Opens the party menu in its place form; MenuChoice holds the entry it was closed with.
-void OpenPartyMenu(Town& t);
+void OpenPartyMenu(place::Place& p);
 
 }  // namespace town

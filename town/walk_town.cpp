@@ -7,6 +7,7 @@
 #include "common/programs.h"
 #include "common/walker.h"
 #include "place/buildings.h"
+#include "place/party_menu_loop.h"
 #include "place/place_screen.h"
 #include "place/place_walker.h"
 #include "town/party_menu_call.h"
@@ -27,15 +28,6 @@ void Walk(Town& t, place::Direction d) {
   if (const auto building = place::FindBuilding(t.form, code)) place::OpenBuilding(t, *building);
 }
 
-void UsePartyMenu(Town& t) {
-  // The menu leaves its picture behind; every entry but CANCEL opens it again over the town.
-  do {
-    OpenPartyMenu(t);
-    place::RedrawPlace(t);
-  } while (t.MenuChoice != kPartyMenuCancel);
-  common::DrawWalker(t, t.Walker);
-}
-
 }  // namespace
 
 bool WalkableInTown(int16_t code) {
@@ -50,7 +42,7 @@ void WalkTown(Town& t) {
     if (const auto d = place::DirectionOfKey(key)) {
       Walk(t, *d);
     } else if (key == common::kSpaceKey) {
-      UsePartyMenu(t);
+      place::UsePartyMenu(t, &OpenPartyMenu, kPartyMenuCancel);
     }
   }
 }
