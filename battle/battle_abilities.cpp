@@ -36,7 +36,7 @@ void NotEnoughAp(common::Module& m) {
 }  // namespace
 
 // The ability chosen from the list used: looked up, its points checked, its target chosen, its
-// points paid (before an attack, after a support ability's effect) and its action carried out.
+// points paid and its action carried out.
 void UseBattleAbility(common::Module& m, BattleState& b) {
   m.UsedName = m.ChosenAbility;
   const std::optional<AbilityRecord> found = LookUpAbility(m, m.ChosenAbility);
@@ -86,10 +86,13 @@ void UseBattleAbility(common::Module& m, BattleState& b) {
       ChooseBattleTarget(m);
     }
     if (m.CancelFlag == 1) return;
-    ApplyAbility(m, &b);
-    // The choosers and the effect leave the target loaded: the actor pays.
+    // The member chooser leaves the target loaded: the actor pays, and the points reach the disk
+    // before the effect, so a stop between the two rewrites never heals for nothing.
     common::LoadMember(m, b.BattleTurn);
     Pay(m, b, ability);
+    ApplyAbility(m, &b);
+    // The effect leaves the target loaded; the turn ends with the actor's record.
+    common::LoadMember(m, b.BattleTurn);
   } else if (kind == "E") {
     // "Fly": the command menu ends the battle as an escape.
     Pay(m, b, ability);

@@ -89,6 +89,9 @@ void ApplyAbility(common::Module& m, BattleState* battle) {
 }
 
 void ApplyItem(common::Module& m, BattleState* battle) {
+  // The item given up reaches the disk before what it gives the member: a stop between the
+  // rewrites never leaves the member healed and the item still in hand.
+  common::SaveItems(m);
   const std::string& name = m.ChosenItem;
   if (name == "Rev M" && OfTheParty(m, m.Target)) m.EffectStem = "Revive";
   HealTarget(m, AmountOf(kItemHealing, name), name == "Rev M");
@@ -113,7 +116,6 @@ void ApplyItem(common::Module& m, BattleState* battle) {
     }
   }
   common::LoadEffectSprite(m);
-  common::SaveItems(m);
   ShowEffect(m, battle, m.FieldUse == 0);
 }
 

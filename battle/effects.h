@@ -17,7 +17,7 @@ namespace battle {
 // of party slot Target (when it is a slot of the party) and leaves it loaded.
 void ApplyAbility(common::Module& m, BattleState* battleOrNull);
 // Reads ChosenItem, Target, EffectPosition, BackgroundSave, EffectStem and FieldUse; the caller has
-// taken one from the item's count, which is saved here.
+// taken one from the item's count, which is saved here before the member is.
 void ApplyItem(common::Module& m, BattleState* battleOrNull);
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/common/game_fixture.h"
 
 namespace battle_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(AbilitiesItemsTest, PointsArePaidOnlyWhenTheAbilityGoesAhead) {
       {"one point short: the message and a key", 1, 1, "enter text:x", 1, 1, 0, 0, "", false},
       {"Cancel in the list", 1, 9, "up enter", 9, 1, 0, 0, "", false},
       {"the space bar in the enemy choice", 1, 9, "enter space", 9, 0, 1, 0, "Fire", false},
-      {"a support ability pays after its effect", 1, 9, "down down enter right enter", 3, 0, 0, 0,
+      {"a support ability pays before its effect", 1, 9, "down down enter right enter", 3, 0, 0, 0,
        "Cure", false},
       {"all enemies, confirmed", 1, 9, std::string(kDown5) + "enter enter", 1, 0, 0, 0, "Blast",
        true},
@@ -89,6 +90,43 @@ TEST_F(AbilitiesItemsTest, PointsArePaidOnlyWhenTheAbilityGoesAhead) {
     EXPECT_EQ(m.UsedName, c.usedName);
     EXPECT_EQ(b.EnemyHP[1] < 500, c.enemyHurt);
     EXPECT_EQ(b.MagicAttack + b.PowerStrike, 0);
+  }
+}
+
+// A use that rewrites two files writes what the party gives up first: the actor's points before
+// the healed member, the item's count before the member it healed.
+TEST_F(AbilitiesItemsTest, WhatIsGivenUpReachesTheDiskBeforeWhatItGives) {
+  struct Case {
+    const char* what;
+    bool item;
+    std::string keys;
+    std::vector<std::string> rewrites;
+  };
+  const std::vector<Case> cases = {
+      {"Cure for the second member",
+       false,
+       "down down enter right enter",
+       {"Game1.SAV", "Stem11.SAV", "Game1.SAV", "Stem21.SAV"}},
+      {"a Herb for the second member",
+       true,
+       "enter right enter",
+       {"Item1.SAV", "Game1.SAV", "Stem21.SAV", "Item1.SAV"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::Module& m = TurnOf(1, 9, c.keys);
+    fixture::RewriteLog rewrites(folder.Path());
+    if (c.item)
+      battle::BattleItemsMenu(m, b);
+    else
+      battle::BattleAbilityMenu(m, b);
+    EXPECT_TRUE(Backend().ScriptUsedUp());
+    EXPECT_EQ(rewrites.Take(), c.rewrites);
+    EXPECT_GT(Member(2).HP, 20);
+    // An ability leaves its actor loaded when it is over.
+    if (!c.item) {
+      EXPECT_EQ(m.LoadedMember.AP, 3);
+    }
   }
 }
 
