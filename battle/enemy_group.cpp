@@ -1,5 +1,6 @@
 #include "battle/enemy_group.h"
 
+#include <optional>
 #include <string>
 
 #include "common/numeric.h"
@@ -18,10 +19,11 @@ EnemyRecord RecordNumber(common::Module& m, std::string_view file, int32_t k) {
 }
 
 // The draw repeats until a record's Level is within the reference level. When no candidate is,
-// it would never end: the lowest-levelled candidate comes instead, without a draw.
+// it would never end: the lowest-levelled candidate comes instead, without a draw. A file without
+// a record has no candidate to stand in, and its draw stops at the reading.
 struct Candidates {
   bool anyWithin = false;
-  EnemyRecord lowest;
+  std::optional<EnemyRecord> lowest;
 };
 Candidates LookAtCandidates(common::Module& m, const EnemyFile& file, int16_t level) {
   common::RecordReader in(m.machine.Files().Read(file.name));
@@ -29,14 +31,14 @@ Candidates LookAtCandidates(common::Module& m, const EnemyFile& file, int16_t le
   for (int i = 1; i <= file.candidates && !in.AtEnd(); ++i) {
     EnemyRecord record = ReadEnemyRecord(in);
     if (record.Level <= level) seen.anyWithin = true;
-    if (i == 1 || record.Level < seen.lowest.Level) seen.lowest = std::move(record);
+    if (!seen.lowest || record.Level < seen.lowest->Level) seen.lowest = std::move(record);
   }
   return seen;
 }
 
 EnemyRecord DrawRecord(common::Module& m, const EnemyFile& file, int16_t level) {
   const Candidates seen = LookAtCandidates(m, file, level);
-  if (!seen.anyWithin) return seen.lowest;
+  if (!seen.anyWithin && seen.lowest) return *seen.lowest;
   for (;;) {
     m.random.Reseed(m.machine.Timer());
     EnemyRecord record = RecordNumber(m, file.name, m.random.Choose(file.candidates));

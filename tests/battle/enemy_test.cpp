@@ -4,6 +4,7 @@
 #include "battle/enemy_group.h"
 #include "common/save_slot_files.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/error_text.h"
 
 namespace battle_test {
 namespace {
@@ -56,6 +57,20 @@ TEST_F(EnemyGroupTest, WithNoCandidateWithinTheLevelTheLowestComesInsteadOfAnEnd
   battle::RandomEnemyGroup(m, b, Ground());
   EXPECT_EQ(b.Enemy.Name, "Imp");
   EXPECT_EQ(b.GroupSize, 1);
+}
+
+// The lowest-levelled candidate stands in only for a draw that would never end: a file without
+// a single record stops as the draw's reading stops, not with a picture name made of nothing.
+TEST_F(EnemyGroupTest, AnEnemyFileWithoutARecordStopsWithInputPastEndOfFile) {
+  for (const battle::BattleForm& form :
+       {battle::WorldForm(), battle::DungeonForm("Zodiac Cave", 3)}) {
+    SCOPED_TRACE(form.dungeon ? "dungeon" : "world");
+    Write(form.dungeon ? "Dungenem.ene" : "grasenem.ene", "\r\n");
+    common::Module& m = Start("");
+    common::LoadMember(m, 1);
+    EXPECT_EQ(testing_support::ErrorOf([&] { battle::RandomEnemyGroup(m, b, Ground(form)); }),
+              "Input past end of file");
+  }
 }
 
 TEST_F(EnemyGroupTest, ADungeonGroupOfSixRichEnemiesPaysInFullWithoutAWrap) {
