@@ -90,12 +90,14 @@ void UseAbility(common::Module& m, const PartyMenuForm& form) {
     m.CancelFlag = 0;
     return;
   }
-  battle::ApplyAbility(m, form.Battle());
-  // The effect leaves the target loaded; the actor pays.
+  // The chooser leaves the target loaded; the actor pays, and the points given up are on disk
+  // before the member the ability heals, so a stop in between never heals for nothing.
   common::LoadMember(m, m.Actor);
-  m.LoadedMember.AP = common::Wrap16(int32_t{m.LoadedMember.AP} - found->ApCost);
-  if (form.PrintsAp()) m.machine.Screen().PrintNumber(1, 1, m.LoadedMember.AP, 14);
+  const int16_t ap = common::Wrap16(int32_t{m.LoadedMember.AP} - found->ApCost);
+  m.LoadedMember.AP = ap;
   common::SaveMember(m, m.Actor);
+  battle::ApplyAbility(m, form.Battle());
+  if (form.PrintsAp()) m.machine.Screen().PrintNumber(1, 1, ap, 14);
 }
 
 }  // namespace party

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/game_fixture.h"
 #include "tests/party/party_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -58,6 +59,18 @@ TEST_F(AbilitiesMenuTest, HealingPaysTheActorsPointsAndHealsTheTargetUpToItsMaxi
     EXPECT_TRUE(ShowsText("Heal", 100, 32, 190));
     EXPECT_TRUE(ShowsText("Cancel", 100, 92, 30));
   }
+}
+
+TEST_F(AbilitiesMenuTest, TheActorsPointsAreWrittenBeforeTheMemberTheAbilityHealed) {
+  WriteParty({{1, 40, 60, 5, 10}, {2, 20}});
+  // The leader's Heal on the second member; the run ends at the next choice of the actor.
+  common::Module& m = Start("enter enter right enter");
+  fixture::RewriteLog rewrites(folder.Path());
+  EXPECT_FALSE(Runs([&] { party::AbilitiesMenu(m, PartyMenuForm::World(battle)); }));
+  EXPECT_EQ(rewrites.Take(),
+            (std::vector<std::string>{"Game1.SAV", "Stem11.SAV", "Game1.SAV", "Stem21.SAV"}));
+  EXPECT_EQ(MemberOnDisk(1).AP, 2);
+  EXPECT_EQ(MemberOnDisk(2).HP, 45);
 }
 
 TEST_F(AbilitiesMenuTest, ReviveOffersOnlyTheDeadAndACancelCostsNothing) {

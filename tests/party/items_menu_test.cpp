@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/save_slot_files.h"
+#include "tests/common/game_fixture.h"
 #include "tests/party/party_fixture.h"
 
 namespace party_test {
@@ -69,6 +70,19 @@ TEST_F(ItemsMenuTest, AHerbHealsTheMemberChosenUpToItsMaximumAndOneIsTaken) {
     // The party on the right grid shows itself again over the effect.
     EXPECT_EQ(Screen().Point(RightCell(2).x + 15, RightCell(2).y + 15), LeftColour(2));
   }
+}
+
+TEST_F(ItemsMenuTest, TheItemTakenIsWrittenBeforeTheMemberItHealed) {
+  WriteParty({{1, 40}, {2, 20}});
+  // Herb on the second member; the run ends at the key after the use.
+  common::Module& m = Start("enter right enter");
+  fixture::RewriteLog rewrites(folder.Path());
+  EXPECT_FALSE(Runs([&] { party::ItemsMenu(m, PartyMenuForm::World(battle)); }));
+  // The effect saves the items before the member and the slot; the menu saves them once more.
+  EXPECT_EQ(rewrites.Take(),
+            (std::vector<std::string>{"Item1.SAV", "Game1.SAV", "Stem21.SAV", "Item1.SAV"}));
+  EXPECT_EQ(CountsOnDisk()[0], 2);
+  EXPECT_EQ(MemberOnDisk(2).HP, 50);
 }
 
 TEST_F(ItemsMenuTest, ACancelledTargetUsesNothingAndTheNextItemWorks) {
