@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -74,6 +76,21 @@ const Figure* FigureOf(const std::string& dungeon) {
   return nullptr;
 }
 
+// The records of the data set's dungeon table that have screens: the passages under the world
+// move the party within it and have none. Empty when the data set has not been generated.
+std::vector<common::DungeonRecord> DungeonsWithScreens() {
+  std::ifstream file(fs::path(ZORV_GAME_FOLDER) / "Cave.DAT", std::ios::binary);
+  if (!file) return {};
+  common::RecordReader in(std::string(std::istreambuf_iterator<char>(file), {}));
+  in.ReadInt16();
+  std::vector<common::DungeonRecord> found;
+  for (int i = 0; i < common::kDungeonRecords; ++i) {
+    common::DungeonRecord record = common::ReadDungeonRecord(in);
+    if (record.Tag != "Passage") found.push_back(record);
+  }
+  return found;
+}
+
 std::string PositionLine(const common::Position& at) {
   return std::to_string(at.sector) + "," + std::to_string(at.cell) + "," + std::to_string(at.x) +
          "," + std::to_string(at.y) + "\r\n";
@@ -85,13 +102,7 @@ class DungeonPlay : public testing::Test {
     if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Cave.DAT"))
       GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
     folder.CopyFrom(ZORV_GAME_FOLDER);
-    common::RecordReader in(folder.ReadBack("Cave.DAT"));
-    in.ReadInt16();
-    for (int i = 0; i < common::kDungeonRecords; ++i) {
-      common::DungeonRecord record = common::ReadDungeonRecord(in);
-      // The passages under the world move the party within it and have no screens.
-      if (record.Tag != "Passage") dungeons.push_back(record);
-    }
+    dungeons = DungeonsWithScreens();
   }
 
   // Slot 1 of the hero alone, at the dungeon's return position (as its gate saved it) and with
@@ -148,15 +159,12 @@ std::string TestNameOf(std::string name) {
   return name;
 }
 
-// Every record of the dungeon table, each a test of its own (they run side by side), whatever the
-// data set names its dungeons.
-class EveryDungeon : public DungeonPlay, public testing::WithParamInterface<int> {};
+// Every dungeon of the dungeon table, by the name the data set gives it, each a test of its own
+// (they run side by side).
+class EveryDungeon : public DungeonPlay, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryDungeon, IsWalkedToItsFigureAndBackOutToItsReturnPosition) {
-  if (GetParam() >= static_cast<int>(dungeons.size()))
-    GTEST_SKIP() << "the table's passages under the world have no screens";
-  const common::DungeonRecord& d = dungeons[static_cast<size_t>(GetParam())];
-  SCOPED_TRACE(d.DungeonName);
+  const common::DungeonRecord& d = Named(GetParam());
   Prepare(d);
   const DungeonMaps maps = MapsOf(d);
   const Figure* figure = FigureOf(d.DungeonName);
@@ -177,7 +185,16 @@ TEST_P(EveryDungeon, IsWalkedToItsFigureAndBackOutToItsReturnPosition) {
   EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"None\",0\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSet, EveryDungeon, testing::Range(0, common::kDungeonRecords));
+std::vector<std::string> NamesOfTheDungeons() {
+  std::vector<std::string> names;
+  for (const common::DungeonRecord& d : DungeonsWithScreens()) names.push_back(d.DungeonName);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSet, EveryDungeon, testing::ValuesIn(NamesOfTheDungeons()),
+                         [](const auto& info) { return TestNameOf(info.param); });
+// Without the data set there is no dungeon to walk, and the fixture's other tests skip.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryDungeon);
 
 class EveryStoryFigure : public DungeonPlay, public testing::WithParamInterface<Figure> {};
 
