@@ -12,6 +12,9 @@ namespace replay {
 
 namespace {
 
+// Few snapshots of the many battles: the first few of each stage.
+constexpr int kBattleSnapshotsPerStage = 2;
+
 // Where enemy k's and member k's lines stand in the battle panel.
 int EnemyTextX(int k) {
   return k % 2 == 1 ? 12 : 72;
@@ -134,6 +137,17 @@ BattleReport FightBattle(Player& p, bool snapshots) {
       return report;
     }
   }
+}
+
+bool FightWhatComes(Player& p, std::vector<FoughtBattle>& battles) {
+  if (!InBattle(p.Screen())) return true;
+  const std::string program = p.Program();
+  const int16_t level = SaveSlot(p.Files()).Leader().Level;
+  int ofStage = 0;
+  for (const auto& b : battles) ofStage += b.stage == p.CurrentStage() ? 1 : 0;
+  const BattleReport report = FightBattle(p, ofStage < kBattleSnapshotsPerStage);
+  battles.push_back({p.CurrentStage(), level, report});
+  return p.Program() == program;
 }
 
 }  // namespace replay

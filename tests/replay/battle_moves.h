@@ -4,7 +4,9 @@
 // again, or when the leader's fall has sent the party home.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/replay/player.h"
 
@@ -20,5 +22,16 @@ struct BattleReport {
 
 // Called at the battle's first key; returns when the battle is over.
 BattleReport FightBattle(Player& p, bool snapshots);
+
+struct FoughtBattle {
+  std::string stage;
+  int16_t level = 0;  // the leader's before the battle
+  BattleReport report;
+  bool boss = false;
+};
+
+// After a step that may meet a battle: fights it when one came, and keeps it in the list (with a
+// snapshot of the first few of each stage). False when the party fell and another program runs.
+bool FightWhatComes(Player& p, std::vector<FoughtBattle>& battles);
 
 }  // namespace replay

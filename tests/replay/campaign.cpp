@@ -148,6 +148,7 @@ void Campaign::InTown(const std::string& town) {
   ExpectHandOver("Zorv.GAM", [&](const HandOver&, const SaveSlot& s) {
     Check(s.at == record->At, "the world does not start at the town's gate");
   });
+  walk_.Begin();
 }
 
 void Campaign::ViewTheMap() {
@@ -171,9 +172,14 @@ void Campaign::ViewTheMap() {
   walk_.Begin();
 }
 
-void Campaign::GrowTo(int16_t level) {
-  for (int falls = 0; !walk_.Roam([&] { return SaveSlot(p_.Files()).Leader().Level >= level; });
-       ++falls) {
+void Campaign::Grow(int16_t level, int32_t gold) {
+  const auto enough = [&] {
+    const SaveSlot slot(p_.Files());
+    const common::MemberRecord& hero = slot.Leader();
+    const bool healing = slot.Count("Herb") + slot.Count("Hlg W") + slot.Count("Hlg S") > 0;
+    return (hero.Level >= level && hero.Gold >= gold) || (hero.HP * 2 < hero.MaxHP && !healing);
+  };
+  for (int falls = 0; !walk_.Roam(enough); ++falls) {
     if (falls >= kFallsAllowed) p_.Fail("the hero falls again and again");
     RecoverAtHome();
   }
@@ -213,10 +219,9 @@ void Campaign::SaveAndQuit() {
 void Campaign::Travels() {
   p_.Stage("to Frostby for a weapon");
   InTown("Frostby");
-  walk_.Begin();
   ViewTheMap();
   p_.Stage("the snow around Fasdar, to level 4");
-  GrowTo(4);
+  Grow(4, 0);
   SaveAndQuit();
 }
 

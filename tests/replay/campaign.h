@@ -12,6 +12,7 @@
 
 #include "tests/replay/player.h"
 #include "tests/replay/save_slot.h"
+#include "tests/replay/story_stages.h"
 #include "tests/replay/world_atlas.h"
 #include "tests/replay/world_moves.h"
 
@@ -28,6 +29,8 @@ class Campaign {
   void BackToTheWorld();
   // The world's towns, shops, battles and harbours, then SAVE&QUIT.
   void Travels();
+  // The nine dungeons in the story's order, to the closing scene.
+  void TheStory();
   void SaveAndQuit();
 
   const std::vector<FoughtBattle>& Battles() const { return battles_; }
@@ -44,7 +47,14 @@ class Campaign {
   // Walks to the goal; a fall on the way wakes the hero in his castle, where he sees the doctor
   // when his gold pays for it, and he sets off again.
   void Reach(Spot goal);
-  void GrowTo(int16_t level);
+  // Roams to and fro until the hero has the level and the gold, or is hurt with nothing to heal.
+  void Grow(int16_t level, int32_t gold);
+  std::string NearestTown(Spot to) const;
+  // Shops in the town nearest the gate and grows the hero there to the level and the gold.
+  void Prepare(Spot gate, int16_t level, int32_t gold);
+  void PlayStage(const StoryStage& stage);
+  // In through the dungeon's gate and on to what the story needs there. False when the hero fell.
+  bool EnterAndMeet(const StoryStage& stage, const common::DungeonRecord& d);
   void RecoverAtHome();
 
   Player& p_;

@@ -98,9 +98,11 @@ void Player::Press(std::string_view token) {
 void Player::Snap(std::string_view label) {
   // A player without a snapshot folder (the benchmark's) takes none.
   if (!state_ || snapshots_.empty()) return;
+  // A script token holds no blank: the label keeps letters and digits only.
+  std::string plain;
+  for (char c : label) plain += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
   char name[96];
-  std::snprintf(name, sizeof name, "%04d-%.*s", ++snapshots_taken_, static_cast<int>(label.size()),
-                label.data());
+  std::snprintf(name, sizeof name, "%04d-%s", ++snapshots_taken_, plain.c_str());
   std::filesystem::create_directories(snapshots_);
   platform::WritePng(snapshots_ / (std::string(name) + ".png"), platform::RenderScreen(*state_));
   Write(std::string("snap:") + name, false);

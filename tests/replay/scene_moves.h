@@ -8,8 +8,8 @@
 
 namespace replay {
 
-// Every page of the program now running, up to the next program (or the end of the game); a
-// snapshot of each page labelled with the scene's name.
-void ReadPages(Player& p, std::string_view scene);
+// Every page of the program now running, up to the next program (or the end of the game), or up
+// to a battle when the pages come before one; a snapshot of each page labelled with the scene.
+void ReadPages(Player& p, std::string_view scene, bool untilBattle = false);
 
 }  // namespace replay

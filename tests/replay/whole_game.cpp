@@ -3,8 +3,8 @@
 namespace replay {
 
 std::vector<Session> WholeGame() {
-  // The new game played on through the world until the player saves and quits; then the saved
-  // game continued, which ends the same way.
+  // The new game played through the world until the player saves and quits; then the saved
+  // game continued through the story's nine dungeons to the closing scene.
   return {
       {"GAME", 0,
        [](Campaign& c) {
@@ -14,7 +14,7 @@ std::vector<Session> WholeGame() {
       {"GAME", 0,
        [](Campaign& c) {
          c.BackToTheWorld();
-         c.SaveAndQuit();
+         c.TheStory();
        }},
   };
 }

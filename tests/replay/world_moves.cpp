@@ -6,13 +6,6 @@
 
 namespace replay {
 
-namespace {
-
-// Few snapshots of the many battles: the first few of each stage and those that go wrong.
-constexpr int kBattleSnapshotsPerStage = 2;
-
-}  // namespace
-
 WorldWalk::WorldWalk(Player& p, const WorldAtlas& atlas, std::vector<FoughtBattle>& battles)
     : p_(p), atlas_(atlas), battles_(battles) {}
 
@@ -21,19 +14,11 @@ void WorldWalk::Begin() {
 }
 
 bool WorldWalk::StepOn(const Leg& leg) {
-  const std::string program = p_.Program();
-  const int16_t level = SaveSlot(p_.Files()).Leader().Level;
   p_.Press(leg.key);
   at_ = leg.to;
   switch (leg.kind) {
-    case Leg::Kind::Step: {
-      if (!leg.plain || !InBattle(p_.Screen())) return true;
-      int ofStage = 0;
-      for (const auto& b : battles_) ofStage += b.stage == p_.CurrentStage() ? 1 : 0;
-      const BattleReport report = FightBattle(p_, ofStage < kBattleSnapshotsPerStage);
-      battles_.push_back({p_.CurrentStage(), level, report});
-      return p_.Program() == program;
-    }
+    case Leg::Kind::Step:
+      return !leg.plain || FightWhatComes(p_, battles_);
     case Leg::Kind::Sail: {
       if (!PanelWith(p_.Screen(), "This harbour goes to " + leg.harbour->DestinationName + ".", 0))
         p_.Fail("no harbour's question at sector " + std::to_string(leg.harbour->At.sector));

@@ -14,12 +14,6 @@
 
 namespace replay {
 
-struct FoughtBattle {
-  std::string stage;
-  int16_t level = 0;  // the leader's before the battle
-  BattleReport report;
-};
-
 class WorldWalk {
  public:
   WorldWalk(Player& p, const WorldAtlas& atlas, std::vector<FoughtBattle>& battles);

@@ -1,0 +1,31 @@
+#include "tests/replay/dungeon_moves.h"
+
+namespace replay {
+
+DungeonVisit::DungeonVisit(Player& p, const std::string& screenPrefix,
+                           std::vector<FoughtBattle>& battles)
+    : p_(p), atlas_(p.Files(), screenPrefix), battles_(battles) {}
+
+bool DungeonVisit::Follow(const DungeonRoute& route) {
+  for (const DungeonLeg& leg : route) {
+    p_.Press(leg.key);
+    at_ = leg.to;
+    // Only a step onto floor rolls for a battle.
+    if (leg.kind == DungeonLeg::Kind::Step && !FightWhatComes(p_, battles_)) return false;
+  }
+  return true;
+}
+
+bool DungeonVisit::Meet(dungeon::Step routine) {
+  const auto route = atlas_.RouteTo(at_, routine);
+  if (!route) p_.Fail("no way in the dungeon to what the story needs there");
+  return Follow(*route);
+}
+
+bool DungeonVisit::Leave() {
+  const auto route = atlas_.RouteOut(at_);
+  if (!route) p_.Fail("no way out of the dungeon");
+  return Follow(*route);
+}
+
+}  // namespace replay
