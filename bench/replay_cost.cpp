@@ -29,7 +29,7 @@ double ChildrenCpu() {
 }  // namespace
 
 int ReplayCost(const char* gameFolder) {
-  testing_support::TempGameFolder played, replayed;
+  testing_support::TempGameFolder played{replay::ScratchRoot()}, replayed{replay::ScratchRoot()};
   played.CopyFrom(gameFolder);
   replayed.CopyFrom(gameFolder);
   // The player takes no snapshots here: the measure is the game's, not the PNG encoder's.
@@ -40,6 +40,12 @@ int ReplayCost(const char* gameFolder) {
   const auto runs = replay::PlaySessions(player, campaign, sessions);
   if (runs.back().failure) {
     std::fprintf(stderr, "the replay failed: %s\n", runs.back().failure->c_str());
+    std::fprintf(stderr, "  the hero: %s", played.ReadBack("Guard1.SAV").c_str());
+    const auto& battles = campaign.Battles();
+    for (size_t i = battles.size() > 12 ? battles.size() - 12 : 0; i < battles.size(); ++i)
+      std::fprintf(stderr, "  %s: level %d against %d %s, %s\n", battles[i].stage.c_str(),
+                   battles[i].level, battles[i].report.enemies, battles[i].report.enemy.c_str(),
+                   battles[i].report.won ? "won" : "lost");
     return 1;
   }
   double virtualSeconds = 0, cpu = 0;
@@ -68,6 +74,7 @@ int ReplayCost(const char* gameFolder) {
   std::vector<std::string> order;
   std::map<std::string, Tally> stages;
   for (const replay::FoughtBattle& b : campaign.Battles()) {
+    if (b.boss) continue;
     if (!stages.count(b.stage)) order.push_back(b.stage);
     Tally& t = stages[b.stage];
     ++t.fought;
@@ -81,6 +88,15 @@ int ReplayCost(const char* gameFolder) {
     std::printf("%-44s levels %2d-%2d  %4d fought  %5.1f %% won\n", stage.c_str(), t.levelLow,
                 t.levelHigh, t.fought, 100.0 * t.won / t.fought);
   }
+  std::printf("== the bosses (the hero's level when the fight began)\n");
+  for (const replay::FoughtBattle& b : campaign.Battles())
+    if (b.boss)
+      std::printf("%-44s level %2d  %s\n", b.stage.c_str(), b.level, b.report.won ? "won" : "lost");
+  // Every start of the castle but the one after the opening story is a fall.
+  int falls = -1;
+  for (const auto& run : runs)
+    for (const auto& h : run.handOvers) falls += h.program == "Home.GAM" ? 1 : 0;
+  std::printf("%-34s %10d\n", "falls (woken in the castle)", falls);
   return 0;
 }
 

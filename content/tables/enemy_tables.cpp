@@ -118,9 +118,13 @@ void Record(common::RecordWriter& w, const Enemy& e) {
   const int agility = static_cast<int>(48 + 2 * l);
   const int defence = static_cast<int>((1 + 3 * l) * boost);
   const int hp = static_cast<int>((10 + 10 * l + l * l / 4) * boost);
-  const int16_t exp = Clamp16(3 * std::pow(l, 2.6) * boost);
-  // Gold keeps up with the store prices of the level, which grow a little faster than the square.
-  const int16_t gold = Clamp16(4 + 8 * l + 3 * l * l);
+  // Experience keeps the battles a level takes to a few dozen up to the level of the last tower,
+  // where the cap that keeps six rewards within 16 bits is reached.
+  const int16_t exp = Clamp16(6 * std::pow(l, 2.5) * boost);
+  // Gold keeps up with the store prices of the level, which grow a little faster than the square:
+  // a lone hero who fights what he meets pays for the next grade of his weapon and armour within
+  // a dozen battles or so.
+  const int16_t gold = Clamp16(10 + 20 * l + 7.5 * l * l);
   w.Str(e.name).Int(e.level).Int(0).Int(attack).Int(agility).Int(defence).Int(hp).Int(0);
   w.Str(e.picture).Str(e.ability1).Str(e.ability2).Int(exp).Int(gold).EndLine();
 }
@@ -159,7 +163,7 @@ void WriteEnemyTables(const std::filesystem::path& gameDir) {
       {"Robot", 7, 45, 62, 22, 400, "BRobot", "Elc Shk", "Erth Qk", 1500, 800},
       {"Masreth", 11, 70, 66, 35, 900, "BMasrth", "Fre Bth", "Lgt Bth", 6000, 2000},
       {"Viira", 14, 85, 72, 45, 1500, "BViira", "Freeze", "Hurrcne", 15000, 4000},
-      {"Zodiac", 17, 100, 80, 55, 2500, "BZodiac2", "Meteor", "Canyon", 30000, 9000},
+      {"Zodiac", 17, 90, 76, 50, 2000, "BZodiac2", "Meteor", "Canyon", 30000, 9000},
   };
   common::RecordWriter w;
   for (const auto& b : bosses) {

@@ -26,10 +26,12 @@ std::string Values(const std::array<int16_t, 8>& values) {
   return text;
 }
 
-// Gold the player keeps for the doctor and the ships.
-constexpr int32_t kReserve = 60;
+// Gold the player keeps: a whole cure at the doctor's and a few ships' fares.
+int32_t Reserve(const common::MemberRecord& hero) {
+  return hero.MaxHP + hero.MaxAP + 100;
+}
 // Falls in one stage before the player gives up: the stage is too hard for the party.
-constexpr int kFallsAllowed = 8;
+constexpr int kFallsAllowed = 10;
 // Herbs the player keeps in the pack, and the most it buys.
 constexpr int16_t kHerbs = 6;
 
@@ -65,6 +67,11 @@ void Campaign::ExpectHandOver(std::string_view program,
   if (check) check(h, slot);
 }
 
+void Campaign::Stage(std::string_view name) {
+  p_.Stage(name);
+  falls_ = 0;
+}
+
 void Campaign::Started(std::string_view program) {
   const std::vector<HandOver> handOvers = p_.NewHandOvers();
   if (handOvers.size() != 1 || handOvers[0].program != program)
@@ -72,7 +79,7 @@ void Campaign::Started(std::string_view program) {
 }
 
 void Campaign::NewGame() {
-  p_.Stage("a new game: the hero in slot 1");
+  Stage("a new game: the hero in slot 1");
   Started("GAME");
   BeginGame(p_, kSlot);
   ExpectHandOver("Story.gam", [this](const HandOver& h, const SaveSlot& slot) {
@@ -82,14 +89,14 @@ void Campaign::NewGame() {
           "the hero is not new");
     Check(slot.Count("Herb") == 3 && slot.Count("Elixr") == 2, "the pack is not a new one");
   });
-  p_.Stage("the opening story");
+  Stage("the opening story");
   ReadPages(p_, "story");
   ExpectHandOver("Home.GAM", [this](const HandOver& h, const SaveSlot& slot) {
     Check(h.File("TownName.Dat") == "\"Fasdar\",\"Daithen\"\r\n",
           "the PlaceRequest is not the hero's castle");
     Check(slot.at == common::Position{21, 13, 100, 40}, "the party is not at the castle's gate");
   });
-  p_.Stage("out of the hero's castle");
+  Stage("out of the hero's castle");
   p_.Snap("castle");
   CastleVisit(p_).Leave();
   ExpectHandOver("Zorv.GAM", [this](const HandOver&, const SaveSlot& slot) {
@@ -99,7 +106,7 @@ void Campaign::NewGame() {
 }
 
 void Campaign::BackToTheWorld() {
-  p_.Stage("the saved game continued");
+  Stage("the saved game continued");
   Started("GAME");
   ContinueGame(p_, kSlot);
   ExpectHandOver("Zorv.GAM");
@@ -127,19 +134,19 @@ void Campaign::InTown(const std::string& town) {
     slot = SaveSlot(p_.Files());
     const auto& r = slot.Leader();
     if (auto weapon =
-            BestOffer(WeaponOffers(p_.Files()), stem, r.Level, r.Attack, r.Gold - kReserve))
+            BestOffer(WeaponOffers(p_.Files()), stem, r.Level, r.Attack, r.Gold - Reserve(r)))
       visit.BuyWeapon(*weapon);
     slot = SaveSlot(p_.Files());
     const auto& a = slot.Leader();
     if (auto armour =
-            BestOffer(ArmourOffers(p_.Files()), stem, a.Level, a.Defence, a.Gold - kReserve))
+            BestOffer(ArmourOffers(p_.Files()), stem, a.Level, a.Defence, a.Gold - Reserve(a)))
       visit.BuyArmour(*armour);
   }
   if (visit.Has(Building::ItemStore)) {
     slot = SaveSlot(p_.Files());
     const Offer herb = ItemOffers(p_.Files()).front();
     std::vector<int> entries;
-    int32_t gold = slot.Leader().Gold - kReserve;
+    int32_t gold = slot.Leader().Gold - Reserve(slot.Leader());
     for (int16_t n = slot.Count("Herb"); n < kHerbs && gold >= herb.price; ++n, gold -= herb.price)
       entries.push_back(herb.entry);
     visit.BuyItems(entries);
@@ -152,7 +159,7 @@ void Campaign::InTown(const std::string& town) {
 }
 
 void Campaign::ViewTheMap() {
-  p_.Stage("the world map");
+  Stage("the world map");
   p_.Press("space");
   p_.Look();
   if (!Shows(p_.Screen(), "VIEW MAP", 120, 71, 190)) p_.Fail("no party menu");
@@ -172,24 +179,36 @@ void Campaign::ViewTheMap() {
   walk_.Begin();
 }
 
+bool Campaign::BetterGearAffordable() {
+  const SaveSlot slot(p_.Files());
+  const common::MemberRecord& hero = slot.Leader();
+  const int32_t budget = hero.Gold - Reserve(hero);
+  const std::string& stem = slot.members[0].stem;
+  return BestOffer(WeaponOffers(p_.Files()), stem, hero.Level, hero.Attack, budget) ||
+         BestOffer(ArmourOffers(p_.Files()), stem, hero.Level, hero.Defence, budget);
+}
+
 void Campaign::Grow(int16_t level, int32_t gold) {
+  // Back to a town as soon as the gold buys something better, or when hurt with nothing to heal.
   const auto enough = [&] {
     const SaveSlot slot(p_.Files());
     const common::MemberRecord& hero = slot.Leader();
     const bool healing = slot.Count("Herb") + slot.Count("Hlg W") + slot.Count("Hlg S") > 0;
-    return (hero.Level >= level && hero.Gold >= gold) || (hero.HP * 2 < hero.MaxHP && !healing);
+    return (hero.Level >= level && hero.Gold >= gold) || (hero.HP * 2 < hero.MaxHP && !healing) ||
+           BetterGearAffordable();
   };
-  for (int falls = 0; !walk_.Roam(enough); ++falls) {
-    if (falls >= kFallsAllowed) p_.Fail("the hero falls again and again");
-    RecoverAtHome();
-  }
+  while (!walk_.Roam(enough)) Fallen();
 }
 
 void Campaign::Reach(Spot goal) {
-  for (int falls = 0; !walk_.WalkTo(goal); ++falls) {
-    if (falls >= kFallsAllowed) p_.Fail("the hero falls again and again on the way");
-    RecoverAtHome();
-  }
+  while (!walk_.WalkTo(goal)) Fallen();
+}
+
+void Campaign::Fallen() {
+  if (++falls_ > kFallsAllowed) p_.Fail("the hero falls again and again");
+  RecoverAtHome();
+  // Too weak for the road: the nearest town's stores and doctor before he goes on.
+  InTown(NearestTown(walk_.Where()));
 }
 
 void Campaign::RecoverAtHome() {
@@ -210,17 +229,17 @@ void Campaign::RecoverAtHome() {
 }
 
 void Campaign::SaveAndQuit() {
-  p_.Stage("saved and quit");
+  Stage("saved and quit");
   p_.Press("space");
   for (int i = 0; i < 4; ++i) p_.Press("down");
   p_.Press("enter");
 }
 
 void Campaign::Travels() {
-  p_.Stage("to Frostby for a weapon");
+  Stage("to Frostby for a weapon");
   InTown("Frostby");
   ViewTheMap();
-  p_.Stage("the snow around Fasdar, to level 4");
+  Stage("the snow around Fasdar, to level 4");
   Grow(4, 0);
   SaveAndQuit();
 }

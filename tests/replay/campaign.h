@@ -56,6 +56,11 @@ class Campaign {
   // In through the dungeon's gate and on to what the story needs there. False when the hero fell.
   bool EnterAndMeet(const StoryStage& stage, const common::DungeonRecord& d);
   void RecoverAtHome();
+  // After a fall: home, then the stores and doctor of the nearest town.
+  void Fallen();
+  bool BetterGearAffordable();
+  // A stage of the story: the script's comment line, the failures' name, a count of falls anew.
+  void Stage(std::string_view name);
 
   Player& p_;
   const WorldAtlas& atlas_;
@@ -63,6 +68,7 @@ class Campaign {
   WorldWalk walk_;
   std::array<int16_t, 8> story_{};  // what the story's progress must be
   std::string handOverNote_;
+  int falls_ = 0;
 };
 
 }  // namespace replay

@@ -55,12 +55,12 @@ void Campaign::PlayStage(const StoryStage& stage) {
   int16_t level = stage.level;
   for (int tries = 0;; ++tries) {
     if (tries >= kTriesAllowed) p_.Fail(std::string(stage.dungeon) + " beats the hero every time");
-    p_.Stage(std::string(stage.dungeon) + ": ready to go in");
+    Stage(std::string(stage.dungeon) + ": ready to go in");
     Prepare(SpotOf(dungeon->Entrance), level, stage.gold);
-    p_.Stage(stage.dungeon);
+    Stage(stage.dungeon);
     if (EnterAndMeet(stage, *dungeon)) return;
     // Fallen: home, and a level more before the next try.
-    RecoverAtHome();
+    Fallen();
     level = static_cast<int16_t>(SaveSlot(p_.Files()).Leader().Level + 1);
   }
 }

@@ -31,7 +31,7 @@ class WholeStory : public testing::Test {
     fs::remove_all(ZORV_PLAY_OUTPUT);
   }
 
-  testing_support::TempGameFolder played, replayed;
+  testing_support::TempGameFolder played{ScratchRoot()}, replayed{ScratchRoot()};
 };
 
 TEST_F(WholeStory, PlayedFromTheTitleAndReplayedByTheExecutable) {

@@ -7,17 +7,17 @@ namespace {
 using dungeon::Step;
 
 constexpr StoryStage kStages[] = {
-    {"Zodiac Cave", Step::ZodiacBoss, "Daithen1", 1, {1, 0, 0, 0, 0, 0, 0, 0}, 5, 0},
-    {"Misty Tower", Step::SceneDaithen2, "Daithen2", 1, {1, 1, 1, 0, 0, 0, 0, 0}, 6, 0},
+    {"Zodiac Cave", Step::ZodiacBoss, "Daithen1", 1, {1, 0, 0, 0, 0, 0, 0, 0}, 4, 0},
+    {"Misty Tower", Step::SceneDaithen2, "Daithen2", 1, {1, 1, 1, 0, 0, 0, 0, 0}, 5, 0},
     // The gate of The Apocalypse asks for its own scene first ("Daithen3"), which sets SV3 to 2.
-    {"The Apocalypse", Step::RobotBoss, "Daithen4", 1, {1, 1, 2, 0, 0, 0, 0, 0}, 9, 0},
-    {"Aboo's Cavern", Step::AbooEvent, "", 0, {1, 1, 3, 1, 0, 0, 0, 0}, 10, 0},
-    {"Heftak Ruins", Step::SceneDaithen5, "Daithen5", 2, {1, 1, 3, 2, 0, 0, 0, 0}, 11, 0},
-    {"Aboo's Cavern", Step::AbooEvent, "", 0, {1, 1, 3, 3, 0, 0, 0, 0}, 11, 0},
-    {"Masreth's Cave", Step::DragonBoss, "Daithen6", 2, {1, 1, 3, 3, 1, 0, 0, 0}, 13, 0},
-    {"Rezmus' Ruins", Step::RezmusEvent, "", 0, {1, 1, 3, 3, 1, 1, 0, 0}, 15, 5000},
-    {"Viira's Tower", Step::ViiraBoss, "Daithen7", 2, {1, 1, 3, 3, 1, 1, 1, 0}, 17, 0},
-    {"Tower of Infinite", Step::ZodiacSecondForm, "Daithen8", 3, {1, 1, 3, 3, 1, 1, 1, 1}, 19, 0},
+    {"The Apocalypse", Step::RobotBoss, "Daithen4", 1, {1, 1, 2, 0, 0, 0, 0, 0}, 7, 0},
+    {"Aboo's Cavern", Step::AbooEvent, "", 0, {1, 1, 3, 1, 0, 0, 0, 0}, 8, 0},
+    {"Heftak Ruins", Step::SceneDaithen5, "Daithen5", 2, {1, 1, 3, 2, 0, 0, 0, 0}, 9, 0},
+    {"Aboo's Cavern", Step::AbooEvent, "", 0, {1, 1, 3, 3, 0, 0, 0, 0}, 9, 0},
+    {"Masreth's Cave", Step::DragonBoss, "Daithen6", 2, {1, 1, 3, 3, 1, 0, 0, 0}, 11, 0},
+    {"Rezmus' Ruins", Step::RezmusEvent, "", 0, {1, 1, 3, 3, 1, 1, 0, 0}, 13, 5000},
+    {"Viira's Tower", Step::ViiraBoss, "Daithen7", 2, {1, 1, 3, 3, 1, 1, 1, 0}, 14, 0},
+    {"Tower of Infinite", Step::ZodiacSecondForm, "Daithen8", 3, {1, 1, 3, 3, 1, 1, 1, 1}, 15, 0},
 };
 
 }  // namespace

@@ -19,6 +19,12 @@ std::vector<Session> WholeGame() {
   };
 }
 
+std::filesystem::path ScratchRoot() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 std::vector<RunResult> PlaySessions(Player& player, Campaign& campaign,
                                     const std::vector<Session>& sessions) {
   std::vector<RunResult> runs;

@@ -2,6 +2,7 @@
 // program: what the player does in it and how it must end.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ struct Session {
 };
 
 std::vector<Session> WholeGame();
+
+// Where the replay's game folders are made: in memory when the machine has a folder there. The
+// replay rewrites the save slot's files thousands of times within minutes, and on a disk file
+// system creating the rewrites' new files and flushing them costs more CPU than the whole game.
+std::filesystem::path ScratchRoot();
 
 // Plays the sessions one after the other; stops after the first that fails or ends otherwise
 // than it must.

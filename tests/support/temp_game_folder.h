@@ -16,8 +16,10 @@ namespace testing_support {
 
 class TempGameFolder {
  public:
-  TempGameFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorv-test-XXXXXX").string();
+  // under: where the folder is made (the system's temporary folder unless a test says otherwise).
+  explicit TempGameFolder(
+      const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+    std::string pattern = (under / "zorv-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }
