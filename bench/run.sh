@@ -1,7 +1,9 @@
 #!/bin/bash
 # Measures what an idle program costs (in a window under a virtual X server, and headless), what
-# a hand-over costs, and what the world program's reads cost on a walk. Target: an idle program
-# costs under 1 % of one core; the walk with padded files no more than a few times the plain one.
+# a hand-over costs, what the world program's reads cost on a walk, and what the whole replay of
+# the story costs. Targets: an idle program costs under 1 % of one core; the walk with padded
+# files no more than a few times the plain one; the replay's CPU time at most a thousandth of its
+# length on the virtual clock.
 #   ./bench/run.sh [SECONDS]      (default 5 seconds per window measure)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +60,8 @@ if ninja -C "$build" -t query game_data >/dev/null 2>&1; then
   # What the world program's reads cost: the walk into the first town, plain and with 50 MB
   # appended to the tile list and "clip.brd", and one walker step.
   "$bench" walk "$build/game" 2000
+  # The whole story played by the test player, and its keys replayed by the executable.
+  "$bench" replay "$build/game"
 fi
 "$bench" headless-idle
 "$bench" hand-over 20000
