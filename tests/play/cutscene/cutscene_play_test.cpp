@@ -5,26 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/place_tables.h"
 #include "common/text_record.h"
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class CutScenePlay : public testing::Test {
+class CutScenePlay : public testing_support::GamePlay {
  protected:
+  CutScenePlay() : GamePlay("Scene1.TXT", "CutScene.GAM") {}
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Scene1.TXT"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
     common::RecordReader in(folder.ReadBack("Cave.DAT"));
     in.ReadInt16();
     for (int i = 0; i < common::kDungeonRecords; ++i) {
@@ -53,14 +49,6 @@ class CutScenePlay : public testing::Test {
                                   std::to_string(at.y) + "\r\n");
   }
 
-  testing_support::HeadlessRun Play(const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), "CutScene.GAM", script, snapshots);
-  }
-
-  testing_support::TempGameFolder folder;
   std::map<std::string, common::DungeonRecord> dungeons;
 };
 

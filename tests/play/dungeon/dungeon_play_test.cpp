@@ -20,8 +20,7 @@
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
 #include "tests/play/dungeon/dungeon_routes.h"
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 
 namespace {
 
@@ -96,12 +95,12 @@ std::string PositionLine(const common::Position& at) {
          "," + std::to_string(at.y) + "\r\n";
 }
 
-class DungeonPlay : public testing::Test {
+class DungeonPlay : public testing_support::GamePlay {
  protected:
+  DungeonPlay() : GamePlay("Cave.DAT", "Cave.GAM") {}
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Cave.DAT"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
     dungeons = DungeonsWithScreens();
   }
 
@@ -131,13 +130,6 @@ class DungeonPlay : public testing::Test {
     return DungeonMaps(std::move(screens));
   }
 
-  testing_support::HeadlessRun Play(const std::string& program, const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), program, script, snapshots);
-  }
-
   std::string SlotPosition() {
     const std::string slot = folder.ReadBack("Game1.sav");
     return slot.substr(slot.find("\r\n") + 2);
@@ -149,7 +141,6 @@ class DungeonPlay : public testing::Test {
     throw std::runtime_error("no dungeon " + name);
   }
 
-  testing_support::TempGameFolder folder;
   std::vector<common::DungeonRecord> dungeons;
   const dungeon_play::Spot entrance{95, 54};
 };
@@ -175,8 +166,8 @@ TEST_P(EveryDungeon, IsWalkedToItsFigureAndBackOutToItsReturnPosition) {
   const std::optional<Route> out = maps.ToExit(in->end, kWinAnyBattle);
   ASSERT_TRUE(out.has_value());
   const std::string snap = "snap:" + d.ScreenPrefix;
-  const auto run = Play("Cave.GAM", snap + "_entrance " + in->keys + snap + "_goal " + out->keys +
-                                        out->last + " " + snap + "_world");
+  const auto run = Play(snap + "_entrance " + in->keys + snap + "_goal " + out->keys + out->last +
+                        " " + snap + "_world");
   // Out below the bottom row, the world shows the return position and waits for its keys.
   EXPECT_EQ(run.Programs(), (Programs{"Cave.GAM", "Zorv.GAM"})) << run.err;
   EXPECT_EQ(run.code, 3) << run.err;
@@ -207,8 +198,8 @@ TEST_P(EveryStoryFigure, IsMetFromItsSideAndDoesItsPart) {
   const std::optional<Route> in = MapsOf(d).ToFigure(entrance, figure.step, kWinAnyBattle);
   ASSERT_TRUE(in.has_value());
   const std::string snap = "snap:" + d.ScreenPrefix;
-  const auto run = Play("Cave.GAM", in->keys + snap + "_before " + in->last + " " + snap +
-                                        "_met enter text:z " + snap + "_next " + afterMeeting);
+  const auto run = Play(in->keys + snap + "_before " + in->last + " " + snap +
+                        "_met enter text:z " + snap + "_next " + afterMeeting);
   const bool scene = *figure.request != '\0';
   const Programs programs =
       scene ? Programs{"Cave.GAM", "CutScene.GAM", "Zorv.GAM"} : Programs{"Cave.GAM", "Zorv.GAM"};
@@ -259,8 +250,8 @@ TEST_F(DungeonFromTheWorld, ThePartyGoesInFightsItsWayAndComesOutWhereItWent) {
   ASSERT_TRUE(in.has_value());
   const std::optional<Route> out = maps.ToExit(in->end, Fight());
   ASSERT_TRUE(out.has_value());
-  const auto run = Play("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + out->keys +
-                                        out->last + " snap:world");
+  const auto run = PlayAs("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + out->keys +
+                                          out->last + " snap:world");
   EXPECT_EQ(run.Programs(), (Programs{"Zorv.GAM", "Cave.GAM", "Zorv.GAM"})) << run.err;
   EXPECT_EQ(run.code, 3) << run.err;
   EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Zodiac Cave\",\"" + cave.ScreenPrefix + "\"," +
@@ -277,9 +268,10 @@ TEST_F(DungeonFromTheWorld, TheZodiacBeatenAsksForItsSceneAndTheStoryMovesOn) {
       MapsOf(Named("Zodiac Cave")).ToFigure(entrance, Step::ZodiacBoss, Fight());
   ASSERT_TRUE(in.has_value());
   // The Zodiac's three pages, then the battle: ATTACK until it falls.
-  const auto run = Play("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + in->last +
-                                        " snap:zodiac_text enter enter enter snap:zodiac_battle " +
-                                        Fight(5) + "snap:after");
+  const auto run =
+      PlayAs("Zorv.GAM", kThroughTheGate + in->keys + "snap:zodiac " + in->last +
+                             " snap:zodiac_text enter enter enter snap:zodiac_battle " + Fight(5) +
+                             "snap:after");
   EXPECT_EQ(run.Programs(), (Programs{"Zorv.GAM", "Cave.GAM", "CutScene.GAM", "Zorv.GAM"}))
       << run.err;
   EXPECT_EQ(folder.ReadBack("CutScene.Dat"), "\"Daithen1\",1\r\n");

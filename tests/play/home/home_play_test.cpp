@@ -4,9 +4,7 @@
 // maps, so the runs follow the data set as it is generated.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,14 +15,11 @@
 #include "home/walk_home.h"
 #include "place/buildings.h"
 #include "place/interior.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/game_play.h"
 #include "tests/support/screen_routes.h"
-#include "tests/support/temp_game_folder.h"
 #include "world/walk_world.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using Outcome = testing_support::HeadlessRun;
 using Cells = std::vector<int16_t>;
@@ -45,30 +40,21 @@ struct Spot {
 };
 constexpr Spot kOutside{9, 0};
 
-class HomePlay : public testing::Test {
+class HomePlay : public testing_support::GamePlay {
  protected:
+  HomePlay() : GamePlay("Manor.DAT", "Zorv.GAM") {}
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Manor.DAT"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
     common::RecordReader table(folder.ReadBack("Manor.DAT"));
     for (int r = 0; r < common::kManorRecords; ++r)
       manors.push_back(common::ReadManorRecord(table));
   }
 
-  Cells Map(const std::string& name) {
-    common::RecordReader in(folder.ReadBack(name));
-    Cells cells(60);
-    for (int16_t& code : cells) code = in.ReadInt16();
-    return cells;
-  }
-
   // Slot 1 on a plain cell beside the manor, led by the given character with a second member
   // when one is given; returns the key that steps onto the manor.
   std::string BesideManor(const common::ManorRecord& manor, int16_t leader, int16_t second = 0) {
-    char name[32];
-    std::snprintf(name, sizeof name, "WORLD%03d.MAP", manor.At.sector - 1);
-    const Cells sector = Map(name);
+    const Cells sector = SectorMap(manor.At.sector);
     for (const Way& way : kWays) {
       const int from = manor.At.cell - way.shift;
       if (from < 0 || from >= 60 || way.onEdge(from)) continue;
@@ -130,14 +116,6 @@ class HomePlay : public testing::Test {
     });
   }
 
-  Outcome Play(const std::string& script, const std::string& name = "") {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name() / name;
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script, snapshots);
-  }
-
-  testing_support::TempGameFolder folder;
   std::vector<common::ManorRecord> manors;
 };
 

@@ -2,7 +2,6 @@
 // with slot 1 saved as VIEW MAP leaves it, and the viewer's scan over the generated overview.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,42 +10,20 @@
 #include "common/text_record.h"
 #include "mapview/map_view.h"
 #include "platform/headless/headless_backend.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/game_play.h"
 #include "tests/support/screen_text.h"
-#include "tests/support/temp_game_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class MapViewPlay : public testing::Test {
+class MapViewPlay : public testing_support::GamePlay {
  protected:
+  MapViewPlay() : GamePlay("MAP.BKG", "Map.GAM") {}
+  // Slot 1 of a new game led by the hero, standing at the gate of the hero's castle.
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "MAP.BKG"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    for (const auto& entry : fs::directory_iterator(ZORV_GAME_FOLDER))
-      if (entry.is_regular_file())
-        fs::copy_file(entry.path(), folder.Path() / entry.path().filename());
-    // Slot 1 of a new game led by the hero, standing at the gate of the hero's castle.
-    folder.Write("clip.brd", "1\r\n");
-    folder.Write("Game1.sav", "1,0,0,0,0,0\r\n21,13,100,40\r\n");
-    folder.Write("Guard1.SAV",
-                 "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
-    folder.Write(
-        "Item1.SAV",
-        "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-        "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
-    folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
+    WriteNewGameSlot();
   }
-
-  testing_support::HeadlessRun Play(const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), "Map.GAM", script, snapshots);
-  }
-
-  testing_support::TempGameFolder folder;
 };
 
 TEST_F(MapViewPlay, EveryEntryOfTheMenuThenExitMapBackIntoTheWorld) {

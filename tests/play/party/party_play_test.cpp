@@ -3,47 +3,29 @@
 // hero, a hurt Brannoc and a fallen Ysolde. The space bar opens the party menu over the world.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Outcome = testing_support::HeadlessRun;
 
-class PartyPlay : public testing::Test {
+class PartyPlay : public testing_support::GamePlay {
  protected:
+  PartyPlay() : GamePlay("WORLD000.MAP", "Zorv.GAM") {}
+  // A new game whose hero has been joined by Brannoc and Ysolde.
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "WORLD000.MAP"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
-    folder.Write("clip.brd", "1\r\n");
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
+    WriteNewGameSlot();
     folder.Write("Game1.sav", "1,2,3,0,0,0\r\n21,13,100,40\r\n");
-    folder.Write("Guard1.SAV",
-                 "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
     folder.Write("Elk1.SAV",
                  "12,25,15,15,70,65,10,7,\"Wooden Sword\",\"Cloth Armour\",0,1,50,75,4\r\n");
     folder.Write("Amazon1.SAV",
                  "0,28,5,12,60,80,8,8,\"Short Bow\",\"Cloth Armour\",0,1,0,90,9\r\n");
-    folder.Write(
-        "Item1.SAV",
-        "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-        "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
-    folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
-  }
-
-  // Runs a program file of the folder headless; snapshots go to the test's own folder of the
-  // build, for people to look at.
-  Outcome Play(const std::string& program, const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), program, script, snapshots);
   }
 
   // The slot's files as they stand.
@@ -53,15 +35,12 @@ class PartyPlay : public testing::Test {
       files[name] = folder.ReadBack(name);
     return files;
   }
-
-  testing_support::TempGameFolder folder;
 };
 
 // In the menus, a key that moves nothing ("left") comes first, so that the entries are drawn when
 // the snapshot is taken.
 TEST_F(PartyPlay, AnHerbHealsBrannocThenSaveAndQuitAndTheNextGameContinuesFromThoseFiles) {
   const Outcome quit = Play(
-      "Zorv.GAM",
       "snap:world space left snap:party_menu enter snap:choose_member right enter "
       "snap:status_of_brannoc text:x down enter left snap:items_menu enter right snap:herb_target "
       "enter snap:herb_used text:x up enter left snap:menu_again down down down down "
@@ -78,19 +57,18 @@ TEST_F(PartyPlay, AnHerbHealsBrannocThenSaveAndQuitAndTheNextGameContinuesFromTh
       << saved.at("Item1.SAV");
 
   // CONTINUE, slot 1: the world starts where the party was saved, with the files as they were.
-  const Outcome next = Play("GAME",
-                            "enter enter down enter enter snap:continued space right "
-                            "snap:continued_menu enter right enter snap:brannoc_healed");
+  const Outcome next = PlayAs("GAME",
+                              "enter enter down enter enter snap:continued space right "
+                              "snap:continued_menu enter right enter snap:brannoc_healed");
   EXPECT_EQ(next.code, 3) << next.err;
   EXPECT_EQ(next.Programs(), (std::vector<std::string>{"GAME", "Zorv.GAM"}));
   EXPECT_EQ(SlotFiles(), saved);
 }
 
 TEST_F(PartyPlay, ViewMapShowsTheWorldMapAndExitMapComesBackToTheSamePlace) {
-  const Outcome run =
-      Play("Zorv.GAM",
-           "space down down down snap:view_map enter text:x snap:map_viewer down down down down "
-           "down enter snap:world_again");
+  const Outcome run = Play(
+      "space down down down snap:view_map enter text:x snap:map_viewer down down down down "
+      "down enter snap:world_again");
   EXPECT_EQ(run.code, 3) << run.err;  // the walker waits for a key after the script
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Map.GAM", "Zorv.GAM"}));
   EXPECT_EQ(folder.ReadBack("Game1.sav"), "1,2,3,0,0,0\r\n21,13,100,40\r\n");
@@ -101,9 +79,9 @@ TEST_F(PartyPlay, InTheHomeCastleBrannocCuresHimselfAndHisNewApIsPrintedInTheCor
   // ABILITIES, Brannoc acts, Cure (his third), on himself; the figures of his AP stay in the
   // top-left corner over the next choice of a member.
   const Outcome run =
-      Play("Home.GAM",
-           "space left snap:castle_menu down down enter right enter down down snap:cure enter "
-           "right enter snap:ap_printed");
+      PlayAs("Home.GAM",
+             "space left snap:castle_menu down down enter right enter down down snap:cure enter "
+             "right enter snap:ap_printed");
   EXPECT_EQ(run.code, 3) << run.err;
   EXPECT_EQ(run.Programs(), std::vector<std::string>{"Home.GAM"});
   // 12 + 50 HP, no more than 25; 15 - 6 AP.

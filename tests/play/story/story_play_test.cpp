@@ -3,16 +3,12 @@
 // and the world. The snapshots, one a page of the story, are for people to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using PlayedRun = testing_support::HeadlessRun;
 
@@ -33,24 +29,13 @@ std::string OpeningPages() {
   return keys;
 }
 
-class StoryPlay : public ::testing::Test {
+class StoryPlay : public testing_support::GamePlay {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Daithen1.MAP"))
-      GTEST_SKIP() << "the game folder holds no data set";
-    game.CopyFrom(ZORV_GAME_FOLDER);
-    fs::create_directories(ZORV_PLAY_OUTPUT);
-  }
-
-  PlayedRun Play(const std::string& keys) {
-    return testing_support::RunHeadless(game.Path(), "GAME", keys, ZORV_PLAY_OUTPUT);
-  }
-
-  testing_support::TempGameFolder game;
+  StoryPlay() : GamePlay("Daithen1.MAP", "GAME") {}
 };
 
 TEST_F(StoryPlay, TheHerosNewGamePlaysTheOpeningIntoHisCastleAndOutIntoTheWorld) {
-  game.Write("TownName.Dat", "\"Frostby\"\r\n");
+  folder.Write("TownName.Dat", "\"Frostby\"\r\n");
   // After the last page the castle opens on its gate screen with the hero at the gate; a step
   // down leads out of the castle.
   const PlayedRun run = Play(NewGame("", "new-game-of-the-hero") + OpeningPages() +
@@ -60,17 +45,17 @@ TEST_F(StoryPlay, TheHerosNewGamePlaysTheOpeningIntoHisCastleAndOutIntoTheWorld)
             (std::vector<std::string>{"GAME", "Story.gam", "Home.GAM", "Zorv.GAM"}));
   // The story left the castle's request; the slot is as the new game wrote it, so the world
   // puts the party on the castle's place.
-  EXPECT_EQ(game.ReadBack("TownName.Dat"), "\"Fasdar\",\"Daithen\"\r\n");
-  EXPECT_EQ(game.ReadBack("Game1.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Fasdar\",\"Daithen\"\r\n");
+  EXPECT_EQ(folder.ReadBack("Game1.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
 }
 
 TEST_F(StoryPlay, ANewGameLedByAnotherCharacterEndsWithoutTheStory) {
-  game.Write("TownName.Dat", "\"Frostby\"\r\n");
+  folder.Write("TownName.Dat", "\"Frostby\"\r\n");
   const PlayedRun run = Play(NewGame("right", "new-game-of-another"));
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.Programs(), (std::vector<std::string>{"GAME", "Story.gam"}));
-  EXPECT_EQ(game.ReadBack("Game1.sav").substr(0, 13), "2,0,0,0,0,0\r\n");
-  EXPECT_EQ(game.ReadBack("TownName.Dat"), "\"Frostby\"\r\n");
+  EXPECT_EQ(folder.ReadBack("Game1.sav").substr(0, 13), "2,0,0,0,0,0\r\n");
+  EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"Frostby\"\r\n");
 }
 
 }  // namespace

@@ -2,35 +2,20 @@
 // generated game folder, fed a key script. The snapshots are for people to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using PlayedRun = testing_support::HeadlessRun;
 
-class TitlePlay : public ::testing::Test {
+class TitlePlay : public testing_support::GamePlay {
  protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Init.DAT"))
-      GTEST_SKIP() << "the game folder holds no data set";
-    game.CopyFrom(ZORV_GAME_FOLDER);
-    fs::create_directories(ZORV_PLAY_OUTPUT);
-  }
-
-  PlayedRun Play(const std::string& keys) {
-    return testing_support::RunHeadless(game.Path(), "GAME", keys, ZORV_PLAY_OUTPUT);
-  }
-
-  testing_support::TempGameFolder game;
+  TitlePlay() : GamePlay("Init.DAT", "GAME") {}
 };
 
 TEST_F(TitlePlay, BeginGameCreatesTheSlotAndStartsTheStory) {
@@ -43,8 +28,8 @@ TEST_F(TitlePlay, BeginGameCreatesTheSlotAndStartsTheStory) {
   ASSERT_GE(run.Programs().size(), 2u) << run.err;
   EXPECT_EQ(run.Programs()[0], "GAME");
   EXPECT_EQ(run.Programs()[1], "Story.gam");
-  EXPECT_EQ(game.ReadBack("Game2.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
-  EXPECT_EQ(game.ReadBack("clip.brd"), "2\r\n");
+  EXPECT_EQ(folder.ReadBack("Game2.sav"), "1,0,0,0,0,0\r\n21,13,100,40\r\n");
+  EXPECT_EQ(folder.ReadBack("clip.brd"), "2\r\n");
 }
 
 TEST_F(TitlePlay, ContinueOnAUsedSlotStartsTheWorld) {
@@ -54,7 +39,7 @@ TEST_F(TitlePlay, ContinueOnAUsedSlotStartsTheWorld) {
   ASSERT_GE(run.Programs().size(), 2u) << run.err;
   EXPECT_EQ(run.Programs()[0], "GAME");
   EXPECT_EQ(run.Programs()[1], "Zorv.GAM");
-  EXPECT_EQ(game.ReadBack("clip.brd"), "2\r\n");
+  EXPECT_EQ(folder.ReadBack("clip.brd"), "2\r\n");
 }
 
 TEST_F(TitlePlay, QuitGamePrintsTheTitleLineAndEndsTheGame) {

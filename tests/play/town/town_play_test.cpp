@@ -4,9 +4,7 @@
 // follow the data set as it is generated.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,15 +13,12 @@
 #include "common/text_record.h"
 #include "place/buildings.h"
 #include "place/interior.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/game_play.h"
 #include "tests/support/screen_routes.h"
-#include "tests/support/temp_game_folder.h"
 #include "town/walk_town.h"
 #include "world/walk_world.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using Outcome = testing_support::HeadlessRun;
 using Cells = std::vector<int16_t>;
@@ -38,12 +33,12 @@ using testing_support::kWays;
 using testing_support::Route;
 using testing_support::Way;
 
-class TownPlay : public testing::Test {
+class TownPlay : public testing_support::GamePlay {
  protected:
+  TownPlay() : GamePlay("Town.DAT", "Zorv.GAM") {}
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "Town.DAT"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
     common::RecordReader table(folder.ReadBack("Town.DAT"));
     for (int r = 0; r < 11; ++r) {
       table.ReadString();
@@ -57,22 +52,10 @@ class TownPlay : public testing::Test {
     }
   }
 
-  Cells Map(const std::string& name) {
-    common::RecordReader in(folder.ReadBack(name));
-    Cells cells(60);
-    for (int16_t& code : cells) code = in.ReadInt16();
-    return cells;
-  }
-  Cells Sector(int sector) {
-    char name[32];
-    std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
-    return Map(name);
-  }
-
   // Slot 1 on a plain cell beside the town's entrance, led by the hero with the gold given, and
   // a second member, Elk; returns the key that steps onto the entrance.
   std::string BesideTown(const Town& t, int32_t gold = 200, int16_t leaderHP = 30) {
-    const Cells sector = Sector(t.sector);
+    const Cells sector = SectorMap(t.sector);
     for (const Way& way : kWays) {
       // Coming from the other side of this way's step.
       const int from = t.cell - way.shift;
@@ -126,12 +109,6 @@ class TownPlay : public testing::Test {
     });
   }
 
-  Outcome Play(const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script, snapshots);
-  }
   int CellOf(const Cells& cells, std::initializer_list<int16_t> codes) {
     for (int cell = 0; cell < 60; ++cell)
       for (int16_t code : codes)
@@ -139,7 +116,6 @@ class TownPlay : public testing::Test {
     return -1;
   }
 
-  testing_support::TempGameFolder folder;
   std::vector<Town> towns;
 };
 

@@ -60,11 +60,6 @@ class BattlePlay : public WorldPlay {
     return "";
   }
 
-  fs::path SnapshotFolder() const {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    return fs::path(ZORV_PLAY_OUTPUT) / test->name();
-  }
-
   void WriteMember(const std::string& file, const std::string& line) {
     folder.Write(file, line + "\r\n");
   }

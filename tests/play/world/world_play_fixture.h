@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "common/text_record.h"
-#include "tests/support/headless_run.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/game_play.h"
 #include "world/walk_world.h"
 
 namespace world_play {
@@ -29,38 +26,19 @@ struct Place {
 
 using Outcome = testing_support::HeadlessRun;
 
-class WorldPlay : public testing::Test {
+class WorldPlay : public testing_support::GamePlay {
  protected:
+  WorldPlay() : GamePlay("WORLD000.MAP", "Zorv.GAM") {}
   void SetUp() override {
-    if (!fs::exists(fs::path(ZORV_GAME_FOLDER) / "WORLD000.MAP"))
-      GTEST_SKIP() << "the data set has not been generated into " << ZORV_GAME_FOLDER;
-    folder.CopyFrom(ZORV_GAME_FOLDER);
+    GamePlay::SetUp();
+    if (IsSkipped()) return;
     WriteNewGameSlot();
-  }
-
-  // What the start program writes for a new game in slot 1 led by the hero, as far as the world
-  // program reads it: the slot at the start position, the hero's record, the items, the story.
-  void WriteNewGameSlot() {
-    folder.Write("clip.brd", "1\r\n");
-    folder.Write("Game1.sav", "1,0,0,0,0,0\r\n21,13,100,40\r\n");
-    folder.Write("Guard1.SAV",
-                 "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
-    folder.Write(
-        "Item1.SAV",
-        "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-        "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
-    folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
   }
 
   std::vector<int16_t> Sector(int sector) {
     auto found = sectors.find(sector);
     if (found != sectors.end()) return found->second;
-    char name[32];
-    std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
-    common::RecordReader in(folder.ReadBack(name));
-    std::vector<int16_t> cells(60);
-    for (int16_t& code : cells) code = in.ReadInt16();
-    return sectors[sector] = cells;
+    return sectors[sector] = SectorMap(sector);
   }
 
   // The keys that walk from one place to an entrance: the shortest way over plain tiles (an
@@ -101,22 +79,12 @@ class WorldPlay : public testing::Test {
     return keys;
   }
 
-  // Runs the game folder's "Zorv.GAM" headless with the key script; snapshots go to the test's
-  // own folder of the build, for people to look at.
-  Outcome Play(const std::string& script) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path snapshots = fs::path(ZORV_PLAY_OUTPUT) / test->name();
-    fs::create_directories(snapshots);
-    return testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script, snapshots);
-  }
-
   std::string SlotLine(int line) {
     const std::string slot = folder.ReadBack("Game1.sav");
     const size_t second = slot.find("\r\n") + 2;
     return line == 1 ? slot.substr(0, second) : slot.substr(second);
   }
 
-  testing_support::TempGameFolder folder;
   std::map<int, std::vector<int16_t>> sectors;
   const Place start{21, 13};  // the hero's castle, where a new game begins
 };
