@@ -8,8 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "common/text_record.h"
+#include "tests/replay/battle_moves.h"
 #include "tests/replay/campaign.h"
+#include "tests/replay/dungeon_moves.h"
 #include "tests/replay/player.h"
+#include "tests/replay/save_slot.h"
+#include "tests/replay/scene_moves.h"
+#include "tests/replay/screen_reading.h"
+#include "tests/replay/story_stages.h"
 #include "tests/replay/whole_game.h"
 #include "tests/replay/world_atlas.h"
 #include "tests/support/headless_run.h"
@@ -27,6 +34,66 @@ double ChildrenCpu() {
 }
 
 }  // namespace
+
+// Each dungeon stage sampled again from the party as the replay brought it through the gate:
+// battles in the dungeon, and the fight with its boss, each sample from that party anew.
+void SampleStages(const char* gameFolder, const std::vector<replay::RunResult>& runs, int samples) {
+  std::printf("== %d samples a stage, from the party at the dungeon's gate\n", samples);
+  size_t next = 0;
+  std::vector<const replay::HandOver*> gates;
+  for (const auto& run : runs)
+    for (const auto& h : run.handOvers)
+      if (h.program == "Cave.GAM") gates.push_back(&h);
+  for (const replay::StoryStage& stage : replay::StoryStages()) {
+    const replay::HandOver* gate = nullptr;
+    while (next < gates.size() && !gate) {
+      if (gates[next]->stage == stage.dungeon) gate = gates[next];
+      ++next;
+    }
+    if (!gate) continue;
+    common::RecordReader request(*gate->File("TownName.Dat"));
+    request.ReadString();
+    const std::string prefix = request.ReadString();
+    int won = 0, fought = 0, bossWon = 0, bossFought = 0;
+    int16_t level = 0;
+    // One copy of the data set a stage; the game writes only the files kept at the gate, which
+    // are put back before each sample.
+    testing_support::TempGameFolder folder(replay::ScratchRoot());
+    folder.CopyFrom(gameFolder);
+    for (int k = 0; k < samples; ++k) {
+      for (bool boss : {false, true}) {
+        if (boss && !replay::IsBoss(stage.meet)) continue;
+        gate->WriteInto(folder.Path());
+        // Another moment of the day for each sample: the game's random numbers follow the clock.
+        replay::Player player(folder.Path(), {}, 9 * 3600.0 + 61.7 * k);
+        std::vector<replay::FoughtBattle> battles;
+        player.Play("Cave.GAM", [&](replay::Player& p) {
+          replay::DungeonVisit visit(p, prefix, battles);
+          if (!boss) {
+            visit.FightOne();
+            return;
+          }
+          if (!visit.Meet(stage.meet)) return;
+          replay::ReadPages(p, stage.dungeon, true);
+          if (!p.Running() || !replay::InBattle(p.Screen())) return;
+          const int16_t before = replay::SaveSlot(p.Files()).Leader().Level;
+          battles.push_back({"", before, replay::FightBattle(p, false), true});
+        });
+        for (const auto& b : battles) {
+          if (b.boss != boss) continue;
+          level = b.level;
+          (boss ? bossFought : fought) += 1;
+          (boss ? bossWon : won) += b.report.won ? 1 : 0;
+        }
+      }
+    }
+    std::printf("%-20s level %2d  battles %5.1f %% won of %3d", stage.dungeon, level,
+                fought ? 100.0 * won / fought : 0.0, fought);
+    if (bossFought)
+      std::printf("   the boss %5.1f %% beaten of %d", 100.0 * bossWon / bossFought, bossFought);
+    std::printf("\n");
+  }
+}
 
 int ReplayCost(const char* gameFolder) {
   testing_support::TempGameFolder played{replay::ScratchRoot()}, replayed{replay::ScratchRoot()};
@@ -97,6 +164,7 @@ int ReplayCost(const char* gameFolder) {
   for (const auto& run : runs)
     for (const auto& h : run.handOvers) falls += h.program == "Home.GAM" ? 1 : 0;
   std::printf("%-34s %10d\n", "falls (woken in the castle)", falls);
+  SampleStages(gameFolder, runs, 20);
   return 0;
 }
 

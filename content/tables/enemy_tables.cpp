@@ -163,7 +163,7 @@ void WriteEnemyTables(const std::filesystem::path& gameDir) {
       {"Robot", 7, 45, 62, 22, 400, "BRobot", "Elc Shk", "Erth Qk", 1500, 800},
       {"Masreth", 11, 70, 66, 35, 900, "BMasrth", "Fre Bth", "Lgt Bth", 6000, 2000},
       {"Viira", 14, 85, 72, 45, 1500, "BViira", "Freeze", "Hurrcne", 15000, 4000},
-      {"Zodiac", 17, 90, 76, 50, 2000, "BZodiac2", "Meteor", "Canyon", 30000, 9000},
+      {"Zodiac", 17, 85, 74, 48, 1800, "BZodiac2", "Meteor", "Canyon", 30000, 9000},
   };
   common::RecordWriter w;
   for (const auto& b : bosses) {

@@ -75,7 +75,7 @@ std::vector<PlaceSpec> Specs() {
        "Tower of Infinite",
        0,
        "DInfin",
-       16,
+       15,
        T::kDarkCastle,
        "",
        ""},

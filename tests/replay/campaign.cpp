@@ -32,8 +32,8 @@ int32_t Reserve(const common::MemberRecord& hero) {
 }
 // Falls in one stage before the player gives up: the stage is too hard for the party.
 constexpr int kFallsAllowed = 10;
-// Herbs the player keeps in the pack, and the most it buys.
-constexpr int16_t kHerbs = 6;
+// Healing items of the kind he buys that the player keeps in the pack.
+constexpr int16_t kHealing = 8;
 
 }  // namespace
 
@@ -143,12 +143,18 @@ void Campaign::InTown(const std::string& town) {
       visit.BuyArmour(*armour);
   }
   if (visit.Has(Building::ItemStore)) {
+    // The strongest healing the hero's level may buy (the store's first three entries heal).
     slot = SaveSlot(p_.Files());
-    const Offer herb = ItemOffers(p_.Files()).front();
+    const std::vector<Offer> items = ItemOffers(p_.Files());
+    const Offer* healing = &items[0];
+    for (int i = 1; i < 3; ++i)
+      if (items[static_cast<size_t>(i)].minLevel <= slot.Leader().Level)
+        healing = &items[static_cast<size_t>(i)];
     std::vector<int> entries;
     int32_t gold = slot.Leader().Gold - Reserve(slot.Leader());
-    for (int16_t n = slot.Count("Herb"); n < kHerbs && gold >= herb.price; ++n, gold -= herb.price)
-      entries.push_back(herb.entry);
+    for (int16_t n = slot.itemCounts[static_cast<size_t>(healing->entry - 1)];
+         n < kHealing && gold >= healing->price; ++n, gold -= healing->price)
+      entries.push_back(healing->entry);
     visit.BuyItems(entries);
   }
   visit.Leave();

@@ -47,6 +47,19 @@ std::optional<DungeonRoute> DungeonAtlas::RouteOut(Room from) const {
   return Search(from, std::nullopt);
 }
 
+std::optional<DungeonLeg> DungeonAtlas::FloorStep(Room from) const {
+  for (const Way& way : kWays) {
+    const auto target = Neighbour(from.cell, way.key);
+    if (!target) continue;
+    const int16_t code =
+        (*screens_[static_cast<size_t>(from.screen - 1)])[static_cast<size_t>(*target)];
+    if (dungeon::DungeonTileSet(code, way.direction).step == dungeon::Step::Floor)
+      return DungeonLeg{
+          way.key, {from.screen, static_cast<int16_t>(*target)}, DungeonLeg::Kind::Step};
+  }
+  return std::nullopt;
+}
+
 std::optional<DungeonRoute> DungeonAtlas::Search(Room from,
                                                  std::optional<dungeon::Step> routine) const {
   std::map<Room, std::pair<Room, DungeonLeg>> came;

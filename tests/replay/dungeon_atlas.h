@@ -38,6 +38,8 @@ class DungeonAtlas {
   std::optional<DungeonRoute> RouteTo(Room from, dungeon::Step routine) const;
   // The way out below the bottom row of screens.
   std::optional<DungeonRoute> RouteOut(Room from) const;
+  // A step from the room onto a floor tile of the same screen, if there is one.
+  std::optional<DungeonLeg> FloorStep(Room from) const;
 
  private:
   std::optional<DungeonRoute> Search(Room from, std::optional<dungeon::Step> routine) const;

@@ -1,5 +1,7 @@
 #include "tests/replay/dungeon_moves.h"
 
+#include "tests/replay/grid_routes.h"
+
 namespace replay {
 
 DungeonVisit::DungeonVisit(Player& p, const std::string& screenPrefix,
@@ -26,6 +28,15 @@ bool DungeonVisit::Leave() {
   const auto route = atlas_.RouteOut(at_);
   if (!route) p_.Fail("no way out of the dungeon");
   return Follow(*route);
+}
+
+bool DungeonVisit::FightOne() {
+  const auto forth = atlas_.FloorStep(at_);
+  if (!forth) p_.Fail("no floor beside the dungeon's entrance");
+  const DungeonLeg back{KeyBetween(forth->to.cell, at_.cell), at_, DungeonLeg::Kind::Step};
+  for (const size_t before = battles_.size(); battles_.size() == before;)
+    if (!Follow({*forth, back})) return false;
+  return true;
 }
 
 }  // namespace replay

@@ -23,6 +23,8 @@ class DungeonVisit {
   bool Meet(dungeon::Step routine);
   // Out of the dungeon: the world program starts. False when the party fell on the way.
   bool Leave();
+  // To and fro beside the entrance until one battle has been fought. False when the party fell.
+  bool FightOne();
 
  private:
   bool Follow(const DungeonRoute& route);

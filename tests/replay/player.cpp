@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "app/game_programs.h"
@@ -30,7 +31,12 @@ constexpr size_t kScriptLine = 96;
 std::optional<std::string> HandOver::File(std::string_view name) const {
   auto found = files.find(Upper(name));
   if (found == files.end()) return std::nullopt;
-  return found->second;
+  return found->second.content;
+}
+
+void HandOver::WriteInto(const std::filesystem::path& folder) const {
+  for (const auto& [upper, kept] : files)
+    std::ofstream(folder / kept.name, std::ios::binary) << kept.content;
 }
 
 Player::Player(std::filesystem::path folder, std::filesystem::path snapshots, double startClock)
@@ -141,19 +147,22 @@ void Player::Captured(std::string_view program) {
   // On the game's thread, before the program reads anything: the player waits meanwhile.
   program_ = program;
   HandOver handOver{std::string(program), stage_, {}};
+  const auto keep = [&](const std::string& spelling) {
+    handOver.files[Upper(spelling)] = {spelling, files_.Read(spelling)};
+  };
   std::string slot;
   if (auto clip = files_.Resolve("clip.brd")) {
-    handOver.files["CLIP.BRD"] = files_.Read(*clip);
-    slot = handOver.files["CLIP.BRD"].substr(0, handOver.files["CLIP.BRD"].find('\r'));
+    keep(*clip);
+    slot = handOver.files["CLIP.BRD"].content;
+    slot = slot.substr(0, slot.find('\r'));
   }
   for (const char* name : {"TownName.Dat", "CutScene.Dat"})
-    if (files_.Exists(name)) handOver.files[Upper(name)] = files_.Read(name);
+    if (auto spelling = files_.Resolve(name)) keep(*spelling);
   const std::string ending = Upper(slot + ".sav");
   if (!slot.empty())
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      const std::string name = Upper(entry.path().filename().string());
-      if (name.size() > ending.size() && name.ends_with(ending))
-        handOver.files[name] = files_.Read(entry.path().filename().string());
+      const std::string name = entry.path().filename().string();
+      if (name.size() > ending.size() && Upper(name).ends_with(ending)) keep(name);
     }
   handOvers_.push_back(std::move(handOver));
 }

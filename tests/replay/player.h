@@ -29,11 +29,17 @@ struct ReplayFailure : std::runtime_error {
 // One program start, with the files of the save slot in play (everything ending in the slot's
 // number + ".sav", whatever its case), "clip.brd", the PlaceRequest and the scene request.
 struct HandOver {
+  struct Kept {
+    std::string name;  // as spelled on disk
+    std::string content;
+  };
   std::string program;
-  std::string stage;                         // the player's stage when it happened
-  std::map<std::string, std::string> files;  // by the name in upper case
+  std::string stage;                  // the player's stage when it happened
+  std::map<std::string, Kept> files;  // by the name in upper case
   // The file's content, or nothing when it did not exist.
   std::optional<std::string> File(std::string_view name) const;
+  // Puts the kept files back into a game folder under their own spellings.
+  void WriteInto(const std::filesystem::path& folder) const;
 };
 
 struct RunResult {

@@ -26,4 +26,9 @@ std::span<const StoryStage> StoryStages() {
   return kStages;
 }
 
+bool IsBoss(Step routine) {
+  return routine == Step::ZodiacBoss || routine == Step::RobotBoss || routine == Step::DragonBoss ||
+         routine == Step::ViiraBoss || routine == Step::ZodiacSecondForm;
+}
+
 }  // namespace replay

@@ -23,4 +23,7 @@ struct StoryStage {
 
 std::span<const StoryStage> StoryStages();
 
+// The routines that are a boss's fight.
+bool IsBoss(dungeon::Step routine);
+
 }  // namespace replay
