@@ -93,7 +93,15 @@ bool Campaign::EnterAndMeet(const StoryStage& stage, const common::DungeonRecord
   if (!visit.Meet(stage.meet)) return false;
 
   // What the story needs here has begun: its pages, and a boss's battle after them (a scene tile
-  // hands over at once).
+  // hands over at once). Rezmus asks after his one page; his answers show at their first pass.
+  if (stage.meet == dungeon::Step::RezmusEvent) {
+    p_.Snap("Rezmus");
+    p_.Press("enter");
+    p_.Look();
+    if (!PanelWith(p_.Screen(), "Sure.", 0, 30)) p_.Fail("Rezmus does not offer his deal");
+    p_.Snap("Rezmus-deal");
+    p_.Press("enter");  // "Sure."
+  }
   if (p_.Program() == "Cave.GAM") ReadPages(p_, d.DungeonName, true);
   if (p_.Running() && InBattle(p_.Screen())) {
     const int16_t level = SaveSlot(p_.Files()).Leader().Level;

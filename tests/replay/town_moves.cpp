@@ -137,6 +137,7 @@ void TownVisit::BuyEquipment(const Offer& offer, bool armour) {
     for (int i = 1; i < offer.entry; ++i) p_.Press("down");
     p_.Press("enter");
     p_.Press("enter");  // the buyer: the leader, where the cursor starts
+    p_.Look();          // the two answers show at their first pass
     p_.Snap(armour ? "armour-store" : "weapon-store");
     p_.Press("enter");  // "Take the weapon." or "Take the armour."
     p_.Press("enter");  // "***HERE YOU GO***"
