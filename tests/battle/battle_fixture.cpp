@@ -173,13 +173,9 @@ void BattleTest::WriteEnemyFile(std::string_view name, const std::vector<Foe>& f
 
 common::Module& BattleTest::Start(std::string_view keys, double clock) {
   module_.reset();
-  machine_.reset();
-  backend_ = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keys), clock, folder.Path() / "snapshots"});
-  std::filesystem::create_directories(folder.Path() / "snapshots");
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  module_ = std::make_unique<common::Module>(*machine_, "ZORV");
+  platform::Machine& machine = StartMachine(keys, clock);
+  machine.SetGraphicsMode();
+  module_ = std::make_unique<common::Module>(machine, "ZORV");
   common::Module& m = *module_;
   common::LoadCharacterTable(m);
   common::CountParty(m);
@@ -198,7 +194,7 @@ int BattleTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view
       {"Home.GAM", "HOME", nullptr},
       {"Cave.GAM", "CAVE", nullptr},
   };
-  return common::RunGame(*machine_, programs, "Zorv.GAM");
+  return common::RunGame(Machine(), programs, "Zorv.GAM");
 }
 
 void BattleTest::SetEnemies(const Foe& foe, int count) {

@@ -15,10 +15,8 @@
 #include "battle/battle_ground.h"
 #include "battle/battle_state.h"
 #include "common/module.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
-#include "tests/support/screen_text.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace battle_test {
 
@@ -70,12 +68,10 @@ inline constexpr std::array<std::string_view, 13> kItemNames = {
     "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
     "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public testing_support::HeadlessGameTest<> {
  protected:
   BattleTest();
 
-  void Write(std::string_view name, std::string_view content) { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   // Characters 1..n in party slots 1..n, their MemberFiles, the ItemFile; the walker stands on
   // the castle's cell of sector 21.
   void WriteParty(const std::vector<Stats>& members);
@@ -97,24 +93,16 @@ class BattleTest : public ::testing::Test {
   void DrawScreen();
   battle::BattleGround Ground(battle::BattleForm form = battle::WorldForm()) const;
 
-  platform::HeadlessBackend& Backend() { return *backend_; }
-  const platform::Display& Screen() const { return machine_->Screen(); }
   uint8_t CentreOf(int16_t x, int16_t y) const { return Screen().Point(x + 15, y + 15); }
   // The centre of the attack or effect picture loaded last.
   static uint8_t LoadedFigureColour(const common::Module& m) {
     return m.FigurePicture.Block()[4 + 15 * 31 + 15];
   }
-  bool ShowsText(std::string_view text, int x, int y, int colour) const {
-    return testing_support::ShowsText(Screen(), text, x, y, colour);
-  }
 
-  testing_support::TempGameFolder folder;
   battle::BattleState b;
   const common::Position walker{21, 54, 130, 160};
 
  private:
-  std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<common::Module> module_;
 };
 

@@ -1,14 +1,11 @@
 #include "tests/cutscene/cut_scene_fixture.h"
 
-#include <filesystem>
-
 #include "common/programs.h"
 #include "common/text_record.h"
 #include "cutscene/program.h"
 #include "cutscene/scenes.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace cutscene_test {
 
@@ -40,8 +37,6 @@ void PaletteRecorder::ShowFrame(platform::MachineState& state) {
 }
 
 CutSceneTest::CutSceneTest() {
-  // The last screen of a used-up script goes beside the game files, not among them.
-  std::filesystem::create_directories(folder.Path() / "snapshots");
   Write("Init.DAT", fixture::CharacterTableFile());
   fixture::WriteCharacterFigures(folder, kFrontColour, kRightColour, kLeftColour);
   std::string dungeonTiles, worldTiles;
@@ -93,20 +88,13 @@ void CutSceneTest::WriteSlot(std::vector<int16_t> party, int16_t cell) const {
 }
 
 int CutSceneTest::Run(std::string_view keys) {
-  machine_.reset();
-  backend_ = std::make_unique<PaletteRecorder>(
-      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  platform::Machine& machine = StartMachine(keys);
   const common::Program programs[] = {
       {"CutScene.GAM", "CUTSCENE", &cutscene::Run},
       {"Zorv.GAM", "ZORV", nullptr},
       {"Cave.GAM", "CAVE", nullptr},
   };
-  return common::RunGame(*machine_, programs, "CutScene.GAM");
-}
-
-bool CutSceneTest::ShowsText(std::string_view text, int x, int y, int colour) const {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
+  return common::RunGame(machine, programs, "CutScene.GAM");
 }
 
 std::string Enters(int n) {

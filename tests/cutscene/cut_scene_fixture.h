@@ -9,15 +9,13 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/module.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace cutscene_test {
 
@@ -44,12 +42,10 @@ class PaletteRecorder : public platform::HeadlessBackend {
   std::vector<int> reds;
 };
 
-class CutSceneTest : public ::testing::Test {
+class CutSceneTest : public testing_support::HeadlessGameTest<PaletteRecorder> {
  protected:
   CutSceneTest();
 
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   void WriteStoryValues(std::array<int16_t, 8> sv) const;
   void WriteRequest(std::string_view sceneId, int16_t sceneNumber) const;
   // The slot in play: the PartyLine and the WorldPosition's cell on the fixture's sector.
@@ -58,18 +54,8 @@ class CutSceneTest : public ::testing::Test {
   // Runs "CutScene.GAM" with the key script; returns the exit code of the run.
   int Run(std::string_view keys);
   // The programs started, the cut-scene program first.
-  std::vector<std::string> Programs() const { return backend_->ProgramsStarted(); }
-  const PaletteRecorder& Backend() const { return *backend_; }
-  const platform::Display& Screen() const { return machine_->Screen(); }
-  std::string TextScreen() const { return machine_->Text().Contents(); }
-  // True when the text is on screen at (x, y) in the colours DrawText gives it.
-  bool ShowsText(std::string_view text, int x, int y, int colour) const;
-
-  testing_support::TempGameFolder folder;
-
- private:
-  std::unique_ptr<PaletteRecorder> backend_;
-  std::unique_ptr<platform::Machine> machine_;
+  std::vector<std::string> Programs() const { return Backend().ProgramsStarted(); }
+  std::string TextScreen() { return Machine().Text().Contents(); }
 };
 
 // n "enter" keys.

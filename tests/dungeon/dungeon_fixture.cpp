@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "common/character_table.h"
 #include "common/delay.h"
@@ -14,7 +13,6 @@
 #include "dungeon/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace dungeon_test {
 
@@ -49,8 +47,6 @@ void FadeRecorder::ShowFrame(platform::MachineState& state) {
 }
 
 DungeonTest::DungeonTest() {
-  // The last screen of a used-up script goes beside the game files, not among them.
-  std::filesystem::create_directories(folder.Path() / "snapshots");
   Write("Init.DAT", fixture::CharacterTableFile());
   fixture::WriteCharacterFigures(folder, kFrontColour, kRightColour, kLeftColour);
   std::string tiles;
@@ -141,12 +137,9 @@ void DungeonTest::WriteText(std::string_view stem, int pages, int extraItems) co
 
 dungeon::Dungeon& DungeonTest::Start(std::string_view keys) {
   dungeon_.reset();
-  machine_.reset();
-  backend_ = std::make_unique<FadeRecorder>(
-      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  dungeon_ = std::make_unique<dungeon::Dungeon>(*machine_);
+  platform::Machine& machine = StartMachine(keys);
+  machine.SetGraphicsMode();
+  dungeon_ = std::make_unique<dungeon::Dungeon>(machine);
   return *dungeon_;
 }
 
@@ -168,15 +161,11 @@ int DungeonTest::RunAsCave(void (*program)(platform::Machine&), std::string_view
       {"Home.GAM", "HOME", nullptr},
       {"CutScene.GAM", "CUTSCENE", nullptr},
   };
-  return common::RunGame(*machine_, programs, "Cave.GAM");
+  return common::RunGame(Machine(), programs, "Cave.GAM");
 }
 
 int DungeonTest::RunCave(std::string_view keys) {
   return RunAsCave(&dungeon::Run, keys);
-}
-
-bool DungeonTest::ShowsText(std::string_view text, int x, int y, int colour) const {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
 }
 
 bool DungeonTest::PanelLine(const dungeon::Dungeon& d, int line, std::string_view text,

@@ -23,7 +23,7 @@
 #include "dungeon/walk_dungeon.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace dungeon_test {
 
@@ -65,12 +65,10 @@ class FadeRecorder : public platform::HeadlessBackend {
 // What became of a routine run on the fixture's state.
 enum class Outcome { Returned, WaitsForKey, HandedOver };
 
-class DungeonTest : public ::testing::Test {
+class DungeonTest : public testing_support::HeadlessGameTest<FadeRecorder> {
  protected:
   DungeonTest();
 
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   // The slot in play: the party (leader first) and the leader's Gold; writes "clip.brd", the
   // SlotFile at the dungeon's return position, the MemberFiles and the ItemFile.
   void WriteSlot(std::vector<int16_t> party, int32_t leaderGold = 100) const;
@@ -95,22 +93,15 @@ class DungeonTest : public ::testing::Test {
   // the exit code. Programs() lists the programs started, in order.
   int RunAsCave(void (*program)(platform::Machine&), std::string_view keys);
   int RunCave(std::string_view keys);
-  Programs ProgramsStarted() const { return backend_->ProgramsStarted(); }
+  Programs ProgramsStarted() const { return Backend().ProgramsStarted(); }
 
-  FadeRecorder& Backend() { return *backend_; }
-  const platform::Display& Screen() const { return machine_->Screen(); }
-  bool ShowsText(std::string_view text, int x, int y, int colour) const;
   // Line k (0..4) of the dialogue panel whose top is PanelTop.
   bool PanelLine(const dungeon::Dungeon& d, int line, std::string_view text,
                  int colour = 150) const;
   // The colour in the middle of a cell: the walker's figure or the tile's square.
   uint8_t CellColour(int16_t cell) const;
 
-  testing_support::TempGameFolder folder;
-
  private:
-  std::unique_ptr<FadeRecorder> backend_;
-  std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<dungeon::Dungeon> dungeon_;
 };
 

@@ -46,10 +46,7 @@ void HomeTest::WriteSpeech(std::string_view file, std::string_view first) const 
 home::Home& HomeTest::RunUntilKeysEnd(std::string_view keys) {
   home_.reset();
   home_ = std::make_unique<home::Home>(StartMachine(keys));
-  try {
-    home::HomeMain(*home_);
-  } catch (const platform::RunEnded&) {
-  }
+  Runs([this] { home::HomeMain(*home_); });
   return *home_;
 }
 

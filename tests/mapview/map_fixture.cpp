@@ -1,11 +1,8 @@
 #include "tests/mapview/map_fixture.h"
 
-#include <filesystem>
-
 #include "common/programs.h"
 #include "mapview/program.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace mapview_test {
 
@@ -50,14 +47,9 @@ void MapViewTest::WriteTable(std::string_view name, const std::vector<std::strin
 
 mapview::MapView& MapViewTest::Start(std::string_view keys) {
   view_.reset();
-  machine_.reset();
-  const std::filesystem::path snapshots = folder.Path() / "snapshots";
-  std::filesystem::create_directories(snapshots);
-  backend_ = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, snapshots});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  view_ = std::make_unique<mapview::MapView>(*machine_);
+  platform::Machine& machine = StartMachine(keys);
+  machine.SetGraphicsMode();
+  view_ = std::make_unique<mapview::MapView>(machine);
   return *view_;
 }
 
@@ -67,11 +59,7 @@ int MapViewTest::RunViewer(std::string_view keys) {
       {"Map.GAM", "MAP", &mapview::Run},
       {"Zorv.gam", "ZORV", [](platform::Machine&) {}},
   };
-  return common::RunGame(*machine_, programs, "Map.GAM");
-}
-
-bool MapViewTest::ShowsText(std::string_view text, int x, int y, int colour) {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
+  return common::RunGame(Machine(), programs, "Map.GAM");
 }
 
 bool MapViewTest::Free(int x1, int y1, int x2, int y2, uint8_t colour) {

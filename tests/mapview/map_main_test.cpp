@@ -100,9 +100,7 @@ TEST_F(MapViewTest, TheMenuWrapsAndExitMapStartsTheWorldWritingNothing) {
     EXPECT_EQ(RunViewer(c.keys), c.code);
     EXPECT_EQ(Backend().ProgramsStarted(), c.programs);
     EXPECT_EQ(Read("Game1.SAV"), slot);
-    std::vector<std::string> after = folder.Names();
-    std::erase(after, "snapshots");
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(folder.Names(), before);
   }
 }
 

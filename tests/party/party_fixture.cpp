@@ -8,7 +8,6 @@
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace party_test {
 
@@ -127,14 +126,9 @@ std::array<int16_t, 13> PartyTest::CountsOnDisk() const {
 
 common::Module& PartyTest::Start(std::string_view keys) {
   module_.reset();
-  machine_.reset();
-  platform::HeadlessOptions options;
-  options.keyScript = std::string(keys);
-  options.snapshots = snapshots_.Path();
-  backend_ = std::make_unique<platform::HeadlessBackend>(options);
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  module_ = std::make_unique<common::Module>(*machine_, "TEST");
+  platform::Machine& machine = StartMachine(keys);
+  machine.SetGraphicsMode();
+  module_ = std::make_unique<common::Module>(machine, "TEST");
   common::LoadCharacterTable(*module_);
   return *module_;
 }
@@ -144,11 +138,7 @@ int PartyTest::RunAsProgram(void (*program)(platform::Machine&), std::string_vie
   Write("Zorv.GAM", "");
   Write("Map.GAM", "");
   const common::Program programs[] = {{"Zorv.GAM", "ZORV", program}, {"Map.GAM", "MAP", nullptr}};
-  return common::RunGame(*machine_, programs, "Zorv.GAM");
-}
-
-bool PartyTest::ShowsText(std::string_view text, int x, int y, int colour) const {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
+  return common::RunGame(Machine(), programs, "Zorv.GAM");
 }
 
 bool PartyTest::HasOutline(Corner at) const {

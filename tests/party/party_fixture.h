@@ -14,9 +14,8 @@
 
 #include "battle/battle_state.h"
 #include "common/module.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace party_test {
 
@@ -52,7 +51,7 @@ constexpr Corner RightCell(int k) {
   return {190 + 30 * ((k - 1) % 2), 10 + 30 * ((k - 1) / 2)};
 }
 
-class PartyTest : public ::testing::Test {
+class PartyTest : public testing_support::HeadlessGameTest<> {
  protected:
   PartyTest();
 
@@ -62,8 +61,6 @@ class PartyTest : public ::testing::Test {
   // The ItemFile: the names the game's items have, with these counts.
   void WriteItems(std::array<int16_t, 13> counts);
   void WriteAbilities(int16_t character, std::array<std::string, 6> names);
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   // The MemberFile of a character as it stands in the folder now.
   common::MemberRecord MemberOnDisk(int16_t character) const;
   std::array<int16_t, 13> CountsOnDisk() const;
@@ -75,32 +72,13 @@ class PartyTest : public ::testing::Test {
   // script; "Map.GAM" is there but not built, so a hand-over to it ends the run with exit code 1.
   // Returns the exit code.
   int RunAsProgram(void (*program)(platform::Machine&), std::string_view keys);
-  // Runs a routine until it returns (true) or the key script is used up (false).
-  template <typename Routine>
-  static bool Runs(Routine&& routine) {
-    try {
-      routine();
-      return true;
-    } catch (const platform::RunEnded&) {
-      return false;
-    }
-  }
 
-  const platform::Display& Screen() const { return machine_->Screen(); }
-  platform::HeadlessBackend& Backend() { return *backend_; }
-  platform::Machine& Machine() { return *machine_; }
-  // True when the text stands at (x, y) as the game's text renderer draws it.
-  bool ShowsText(std::string_view text, int x, int y, int colour) const;
   // True when the 31 x 31 cell at the corner has the outline of the choosers' cursor.
   bool HasOutline(Corner at) const;
 
-  testing_support::TempGameFolder folder;
   battle::BattleState battle;  // the world's, for the battle's form of the effects
 
  private:
-  testing_support::TempGameFolder snapshots_;  // the picture of the screen where a script ended
-  std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<common::Module> module_;
 };
 

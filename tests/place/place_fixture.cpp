@@ -1,7 +1,5 @@
 #include "tests/place/place_fixture.h"
 
-#include <filesystem>
-
 #include "common/character_table.h"
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
@@ -10,7 +8,6 @@
 #include "place/tile_sets.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace place_test {
 
@@ -122,15 +119,9 @@ void PlaceTest::WriteStoreList(std::string_view name, place::EntryForm form,
 
 platform::Machine& PlaceTest::StartMachine(std::string_view keys) {
   place_.reset();
-  machine_.reset();
-  // Snapshots (the last screen of a used-up script) go beside the game files, not among them.
-  const std::filesystem::path snapshots = folder.Path() / "snapshots";
-  std::filesystem::create_directories(snapshots);
-  backend_ = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, snapshots});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  return *machine_;
+  platform::Machine& machine = HeadlessGameTest::StartMachine(keys);
+  machine.SetGraphicsMode();
+  return machine;
 }
 
 TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
@@ -139,10 +130,6 @@ TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
   place::LoadFrontWalker(*place_);
   common::DrawStandardFrame(*place_);
   return *place_;
-}
-
-bool PlaceTest::ShowsText(std::string_view text, int x, int y, int colour) {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
 }
 
 }  // namespace place_test

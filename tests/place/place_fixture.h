@@ -15,10 +15,8 @@
 #include "common/module.h"
 #include "place/place.h"
 #include "place/store_list.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
-#include "platform/runtime_error.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace place_test {
 
@@ -61,12 +59,9 @@ struct Offer {
   std::vector<std::string> classes = {"Stem1", "Stem2"};
 };
 
-class PlaceTest : public ::testing::Test {
+class PlaceTest : public testing_support::HeadlessGameTest<> {
  protected:
   PlaceTest();
-
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
 
   // Slot 1 in play (at first, the character 1 alone) with this party (leader first) in the world at
   // sector 34, cell 32: "clip.brd", the SlotFile, the members' files "Stem<k>1.SAV" and an ItemFile
@@ -84,28 +79,8 @@ class PlaceTest : public ::testing::Test {
   TestPlace& Start(std::string_view keys, place::PlaceForm form = place::kTownForm);
   // A fresh machine in graphics mode playing the key script, with no place on it yet.
   platform::Machine& StartMachine(std::string_view keys);
-  // Runs the routine until it returns (true) or the key script is used up (false).
-  template <typename Routine>
-  static bool Runs(Routine&& routine) {
-    try {
-      routine();
-      return true;
-    } catch (const platform::RunEnded&) {
-      return false;
-    }
-  }
-
-  platform::HeadlessBackend& Backend() { return *backend_; }
-  platform::Machine& Machine() { return *machine_; }
-  const platform::Display& Screen() { return machine_->Screen(); }
-  // True when the text is on screen at (x, y) in the colour (its glyph rows fade by 3 a row).
-  bool ShowsText(std::string_view text, int x, int y, int colour = 150);
-
-  testing_support::TempGameFolder folder;
 
  private:
-  std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<TestPlace> place_;
 };
 

@@ -1,14 +1,11 @@
 #include "tests/story/story_fixture.h"
 
-#include <filesystem>
-
 #include "common/programs.h"
 #include "common/text_record.h"
 #include "place/tile_sets.h"
 #include "story/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 
 namespace story_test {
 
@@ -52,8 +49,6 @@ void StoryRecorder::ShowFrame(platform::MachineState& state) {
 }
 
 StoryTest::StoryTest() {
-  // The last screen of a used-up script goes beside the game files, not among them.
-  std::filesystem::create_directories(folder.Path() / "snapshots");
   WriteCharacterTable("Daithen");
   for (int k = 1; k <= 17; ++k) {
     const std::string n = std::to_string(k);
@@ -97,36 +92,19 @@ void StoryTest::WriteSlot(std::array<int16_t, 6> party) const {
             "30,30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1,200,100,3\r\n");
 }
 
-std::map<std::string, std::string> StoryTest::Contents() const {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-    if (entry.is_regular_file()) {
-      const std::string name = entry.path().filename().string();
-      files[name] = Read(name);
-    }
-  return files;
-}
-
 int StoryTest::Run(std::string_view keys) {
-  machine_.reset();
-  backend_ = std::make_unique<StoryRecorder>(
-      platform::HeadlessOptions{std::string(keys), 12 * 3600.0, folder.Path() / "snapshots"});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
+  platform::Machine& machine = StartMachine(keys);
   const common::Program programs[] = {
       {"Story.gam", "STORY", &story::Run},
       {"Home.GAM", "HOME", nullptr},
   };
-  return common::RunGame(*machine_, programs, "Story.gam");
+  return common::RunGame(machine, programs, "Story.gam");
 }
 
 std::string Enters(int n) {
   std::string keys;
   for (int i = 0; i < n; ++i) keys += "enter ";
   return keys;
-}
-
-bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y) {
-  return testing_support::ShowsText(screen, text, x, y, 150);
 }
 
 }  // namespace story_test

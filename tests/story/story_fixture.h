@@ -9,8 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +16,7 @@
 
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 
 namespace story_test {
 
@@ -49,35 +46,22 @@ class StoryRecorder : public platform::HeadlessBackend {
   std::vector<int> reds;                        // colour 1's red component, frame by frame
 };
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public testing_support::HeadlessGameTest<StoryRecorder> {
  protected:
   StoryTest();
 
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   // "Init.DAT" with the fixture's characters, character 1 named as given.
   void WriteCharacterTable(std::string_view firstName) const;
   // Slot 1 in play with this PartyLine, at the start position of a new game.
   void WriteSlot(std::array<int16_t, 6> party) const;
-  // Every file of the folder with its content.
-  std::map<std::string, std::string> Contents() const;
 
   // Runs "Story.gam" with the key script; returns the exit code of the run.
   int Run(std::string_view keys);
-  std::vector<std::string> Programs() const { return backend_->ProgramsStarted(); }
-  const StoryRecorder& Backend() const { return *backend_; }
-  std::string TextScreen() const { return machine_->Text().Contents(); }
-
-  testing_support::TempGameFolder folder;
-
- private:
-  std::unique_ptr<StoryRecorder> backend_;
-  std::unique_ptr<platform::Machine> machine_;
+  std::vector<std::string> Programs() const { return Backend().ProgramsStarted(); }
+  std::string TextScreen() { return Machine().Text().Contents(); }
 };
 
 // n "enter" keys.
 std::string Enters(int n);
-// True when the text is on the screen at (x, y) in colour 150 with the renderer's rows.
-bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y);
 
 }  // namespace story_test

@@ -27,11 +27,11 @@ TEST_F(StoryTest, AGameNotLedByTheHeroEndsAtOnceAndWritesNothing) {
     SCOPED_TRACE(c.why);
     WriteCharacterTable(c.firstName);
     WriteSlot(c.party);
-    const auto before = Contents();
+    const auto before = Files();
     EXPECT_EQ(Run(Enters(1)), 0);
     EXPECT_EQ(Programs(), std::vector<std::string>{"Story.gam"});
     EXPECT_FALSE(Backend().ScriptUsedUp());  // no page waited for its key
-    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Files(), before);
   }
 }
 
@@ -52,12 +52,12 @@ TEST_F(StoryTest, TheHerosOpeningWritesHisCastleAndStartsTheCastleProgram) {
     WriteCharacterTable(c.firstName);
     Write("TownName.Dat", "\"Frostby\"\r\n");
     if (!c.requestOnDisk) std::filesystem::remove(folder.Path() / "TownName.Dat");
-    auto expected = Contents();
+    auto expected = Files();
     expected["TownName.Dat"] = "\"Fasdar\",\"Daithen\"\r\n";
     EXPECT_EQ(Run(Enters(kOpeningPages)), 1);  // the castle program is not built in the fixture
     EXPECT_TRUE(Backend().ScriptUsedUp());
     EXPECT_EQ(Programs(), (std::vector<std::string>{"Story.gam", "Home.GAM"}));
-    EXPECT_EQ(Contents(), expected);
+    EXPECT_EQ(Files(), expected);
   }
 }
 

@@ -86,7 +86,7 @@ TEST_F(TitleTest, NewGameInSlotTwoLedByTheHeroWritesEveryFileOfTheSlot) {
   const auto before = Files();
   // Logo, presents, BEGIN GAME, the hero, GAME 2, the key after the panel.
   EXPECT_EQ(RunGame("enter enter enter enter down enter enter"), 1);
-  EXPECT_EQ(backend->ProgramsStarted(), (std::vector<std::string>{"GAME", "Story.gam"}));
+  EXPECT_EQ(Backend().ProgramsStarted(), (std::vector<std::string>{"GAME", "Story.gam"}));
 
   ASSERT_EQ(SlotTwoFiles().size(), 38u);
   const std::map<std::string, std::string> slotTwo(SlotTwoFiles().begin(), SlotTwoFiles().end());

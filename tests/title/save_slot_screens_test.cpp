@@ -24,7 +24,7 @@ TEST_F(TitleTest, ContinueRefusesEmptySlotsKeepingTheEntry) {
   expected["clip.brd"] = "3\r\n";
   // CONTINUE; Enter on slot 1 and on slot 2 is refused; the entry stays, so one Down reaches 3.
   EXPECT_EQ(RunGame("enter enter down enter  enter  down enter  down enter"), 1);
-  EXPECT_EQ(backend->ProgramsStarted(), kWorldStarted);
+  EXPECT_EQ(Backend().ProgramsStarted(), kWorldStarted);
   EXPECT_EQ(Files(), expected);
 }
 
@@ -47,10 +47,10 @@ TEST_P(SlotMenuRuns, WrapAndCancelBackToTheTitleWithBeginGameSelected) {
   const MenuRun& run = GetParam();
   // Up, Enter on the title chooses QUIT GAME only when BEGIN GAME was selected; a key ends it.
   EXPECT_EQ(RunGame(std::string("enter enter ") + run.keys), run.exitCode);
-  EXPECT_EQ(backend->ProgramsStarted(), run.programs);
+  EXPECT_EQ(Backend().ProgramsStarted(), run.programs);
   EXPECT_EQ(folder.ReadBack("clip.brd"), run.slotInPlay);
   if (run.exitCode == 0) {
-    EXPECT_EQ(machine->Text().Contents(), "Zorv Dravimor\n");
+    EXPECT_EQ(Machine().Text().Contents(), "Zorv Dravimor\n");
   }
 }
 
@@ -77,7 +77,7 @@ TEST_F(TitleTest, DeleteWritesTheEmptyPartyLineAndLeavesEveryOtherFile) {
   auto expected = Files();
   expected["Game2.SAV"] = "0,0,0,0,0,0\r\n";
   title::Title& t = Prepare("down enter");
-  UntilKeysEnd([&] { title::DeleteGame(t); });  // ends at the key that closes the screen
+  Runs([&] { title::DeleteGame(t); });  // ends at the key that closes the screen
   EXPECT_EQ(Files(), expected);
   // The panel shown again has the slot empty and the others as they were.
   EXPECT_TRUE(ShowsText(Screen(), "--------EMPTY--------", 91, 83, 150));
@@ -131,7 +131,7 @@ TEST_F(TitleTest, ASlotLedByANumberOutsideTheTableStopsTheProgram) {
   for (int leader : {18, -1}) {
     WriteSlot(2, leader, 17, -4, 3, 1234);
     EXPECT_EQ(RunGame("enter enter down enter"), 1) << leader;
-    EXPECT_TRUE(machine->Text().Contents().starts_with("Subscript out of range in module GAME"))
+    EXPECT_TRUE(Machine().Text().Contents().starts_with("Subscript out of range in module GAME"))
         << leader;
   }
 }
@@ -139,8 +139,8 @@ TEST_F(TitleTest, ASlotLedByANumberOutsideTheTableStopsTheProgram) {
 TEST_F(TitleTest, AMissingSlotFileStopsTheProgram) {
   std::filesystem::remove(folder.Path() / "Game3.SAV");
   EXPECT_EQ(RunGame("enter enter down enter"), 1);
-  EXPECT_EQ(backend->ProgramsStarted(), kNothingStarted);
-  EXPECT_TRUE(machine->Text().Contents().starts_with("File not found in module GAME at address"));
+  EXPECT_EQ(Backend().ProgramsStarted(), kNothingStarted);
+  EXPECT_TRUE(Machine().Text().Contents().starts_with("File not found in module GAME at address"));
 }
 
 }  // namespace

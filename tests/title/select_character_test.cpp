@@ -31,7 +31,7 @@ TEST_P(SelectionKeys, ChangeCharacterAndPageWithWrapping) {
   const Selection& s = GetParam();
   title::Title& t = Prepare(s.keys);
   t.ShownCharacter = 1;
-  UntilKeysEnd([&] { title::SelectCharacter(t); });
+  Runs([&] { title::SelectCharacter(t); });
   EXPECT_EQ(t.ShownCharacter, s.character);
   EXPECT_EQ(t.StatLines[1], StatHeading(s.character, s.page));
   EXPECT_EQ(t.SkillLines[1], SkillHeading(s.character));
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TitleTest, RedrawBlotsOutTheOldPageNumber) {
   title::Title& t = Prepare("down");
   t.ShownCharacter = 1;
-  UntilKeysEnd([&] { title::SelectCharacter(t); });
+  Runs([&] { title::SelectCharacter(t); });
   // The blot is an 8 x 8 box in colour 1 under the new number.
   EXPECT_EQ(Screen().Point(1, 170), 1);
   EXPECT_EQ(Screen().Point(8, 177), 1);

@@ -115,29 +115,28 @@ TitleTest::TitleTest() {
 }
 
 int TitleTest::RunGame(std::string_view keyScript) {
-  backend = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keyScript), 12 * 3600.0, snapshots.Path()});
-  machine = std::make_unique<platform::Machine>(*backend, folder.Path());
+  t_.reset();
+  platform::Machine& machine = StartMachine(keyScript);
   // The programs it hands over to are not there: the hand-over is what is looked at.
   const std::array programs = {common::Program{"GAME", "GAME", &title::Run},
                                common::Program{"Zorv.GAM", "ZORV", nullptr},
                                common::Program{"Story.gam", "STORY", nullptr}};
-  return common::RunGame(*machine, programs, "GAME");
+  return common::RunGame(machine, programs, "GAME");
 }
 
 title::Title& TitleTest::Prepare(std::string_view keyScript) {
-  backend = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keyScript), 12 * 3600.0, snapshots.Path()});
-  machine = std::make_unique<platform::Machine>(*backend, folder.Path());
-  t = std::make_unique<title::Title>(*machine);
-  machine->SetGraphicsMode();
-  common::LoadPalette(*t, "Game.pal");
-  common::ReadPalette(*t, t->SavedPalette);
-  title::LoadCharacterTable(*t);
-  common::LoadPicture(*t, "Title.SPR", t->TitleTile);
-  common::LoadPicture(*t, "Select.SPR", t->SelectPicture);
-  common::LoadPicture(*t, "Select.Msk", t->SelectMask);
-  return *t;
+  t_.reset();
+  platform::Machine& machine = StartMachine(keyScript);
+  t_ = std::make_unique<title::Title>(machine);
+  title::Title& t = *t_;
+  machine.SetGraphicsMode();
+  common::LoadPalette(t, "Game.pal");
+  common::ReadPalette(t, t.SavedPalette);
+  title::LoadCharacterTable(t);
+  common::LoadPicture(t, "Title.SPR", t.TitleTile);
+  common::LoadPicture(t, "Select.SPR", t.SelectPicture);
+  common::LoadPicture(t, "Select.Msk", t.SelectMask);
+  return t;
 }
 
 void TitleTest::WriteSlot(int n, int leader, int16_t hp, int16_t ap, int16_t level, int32_t exp) {
@@ -151,12 +150,6 @@ void TitleTest::WriteSlot(int n, int leader, int16_t hp, int16_t ap, int16_t lev
   member.Int(hp).Int(60).Int(ap).Int(20).Int(70).Int(65).Int(10).Int(7);
   member.Str("Short Sword").Str("Leather").Int(exp).Int(level).Int(500).Int(300).Int(4).EndLine();
   folder.Write(CharacterStem(leader) + slot + ".SAV", member.Text());
-}
-
-std::map<std::string, std::string> TitleTest::Files() const {
-  std::map<std::string, std::string> files;
-  for (const std::string& name : folder.Names()) files[name] = folder.ReadBack(name);
-  return files;
 }
 
 }  // namespace title_test

@@ -7,15 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 #include "title/title.h"
 
 namespace title_test {
@@ -37,7 +33,7 @@ std::string SkillHeading(int k);
 // (i % 64, 63 - i % 64, (i / 4) % 64), cut to `size` bytes when given.
 std::string PalettePicture(uint8_t pixel, size_t size = 7 + 64000 + 768);
 
-class TitleTest : public ::testing::Test {
+class TitleTest : public testing_support::HeadlessGameTest<> {
  protected:
   TitleTest();
 
@@ -46,28 +42,12 @@ class TitleTest : public ::testing::Test {
   // A start-program state over a fresh machine, with the character table, the tiles and the game
   // palette loaded as the title screen leaves them.
   title::Title& Prepare(std::string_view keyScript);
-  // Runs the routine until it returns or the key script is used up.
-  template <typename Routine>
-  void UntilKeysEnd(Routine&& routine) {
-    try {
-      routine();
-    } catch (const platform::RunEnded&) {
-    }
-  }
-
   // Slot n led by character k (0: empty), with the leader's MemberFile under its stem.
   void WriteSlot(int n, int leader, int16_t hp = 25, int16_t ap = 9, int16_t level = 2,
                  int32_t exp = 140);
-  // Every file of the folder with its content.
-  std::map<std::string, std::string> Files() const;
 
-  const platform::Display& Screen() { return machine->Screen(); }
-
-  testing_support::TempGameFolder folder;
-  testing_support::TempGameFolder snapshots;  // where the run's last.png goes
-  std::unique_ptr<platform::HeadlessBackend> backend;
-  std::unique_ptr<platform::Machine> machine;
-  std::unique_ptr<title::Title> t;
+ private:
+  std::unique_ptr<title::Title> t_;
 };
 
 }  // namespace title_test

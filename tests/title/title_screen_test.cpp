@@ -64,7 +64,7 @@ TEST_P(TitleMenuKeys, WrapAtBothEndsAndIgnoreOtherKeys) {
   const int exitCode = RunGame(std::string("enter enter ") + choice.keys);
   if (choice.quits) {
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(machine->Text().Contents(), "Zorv Dravimor\n");
+    EXPECT_EQ(Machine().Text().Contents(), "Zorv Dravimor\n");
   } else {
     EXPECT_EQ(exitCode, 3);
     EXPECT_TRUE(ShowsText(Screen(), "SELECT YOUR CHARACTER", 70, 1, 30));
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TitleTest, QuitScreenShowsTheTitleLineInYellowAndWaitsForAKey) {
   EXPECT_EQ(RunGame("enter enter up enter"), 3);  // no key left for the quit screen
-  EXPECT_EQ(machine->Mode(), platform::ScreenMode::Text);
-  EXPECT_EQ(machine->Text().Contents(), "Zorv Dravimor\n");
-  EXPECT_EQ(machine->Text().At(0, 0).colour, 14);
-  EXPECT_EQ(machine->Text().At(0, 12).colour, 14);
-  EXPECT_EQ(machine->Text().At(0, 12).character, 'r');
+  EXPECT_EQ(Machine().Mode(), platform::ScreenMode::Text);
+  EXPECT_EQ(Machine().Text().Contents(), "Zorv Dravimor\n");
+  EXPECT_EQ(Machine().Text().At(0, 0).colour, 14);
+  EXPECT_EQ(Machine().Text().At(0, 12).colour, 14);
+  EXPECT_EQ(Machine().Text().At(0, 12).character, 'r');
 }
 
 }  // namespace

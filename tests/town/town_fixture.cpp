@@ -16,10 +16,7 @@ TownTest::TownTest() {
 town::Town& TownTest::RunUntilKeysEnd(std::string_view keys) {
   town_.reset();
   town_ = std::make_unique<town::Town>(StartMachine(keys));
-  try {
-    town::TownMain(*town_);
-  } catch (const platform::RunEnded&) {
-  }
+  Runs([this] { town::TownMain(*town_); });
   return *town_;
 }
 

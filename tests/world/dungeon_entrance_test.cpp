@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime_error.h"
 #include "tests/world/world_fixture.h"
 #include "world/program.h"
 
@@ -77,10 +76,7 @@ class DungeonEntranceTest : public WorldTest {
     world::World& w = Start(keys);
     PrepareWalk(w);
     common::PlaceWalker(w, w.WorldPosition);
-    try {
-      world::EnterDungeon(w);
-    } catch (const platform::RunEnded&) {
-    }
+    Runs([&w] { world::EnterDungeon(w); });
     return w;
   }
   std::string SlotPosition() {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/save_slot_files.h"
-#include "platform/runtime_error.h"
 #include "tests/world/world_fixture.h"
 
 namespace world_test {
@@ -44,10 +43,7 @@ class EntrancesTest : public WorldTest {
     world::World& w = Start(keys);
     PrepareWalk(w);
     common::PlaceWalker(w, w.WorldPosition);
-    try {
-      routine(w);
-    } catch (const platform::RunEnded&) {
-    }
+    Runs([&] { routine(w); });
     return w;
   }
 };

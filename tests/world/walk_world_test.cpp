@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime_error.h"
 #include "tests/world/world_fixture.h"
 
 namespace world_test {
@@ -23,12 +22,7 @@ class WalkWorldTest : public WorldTest {
   }
   // WalkWorld until it returns (true) or the script is used up (false).
   static bool Walks(world::World& w) {
-    try {
-      world::WalkWorld(w);
-      return true;
-    } catch (const platform::RunEnded&) {
-      return false;
-    }
+    return Runs([&w] { world::WalkWorld(w); });
   }
   uint8_t WalkerColourAt(int16_t cell) {
     const common::Position corner = At(1, cell);

@@ -12,7 +12,6 @@
 #include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/screen_text.h"
 #include "world/world_main.h"
 
 namespace world_test {
@@ -227,15 +226,9 @@ bool WorldTest::Has(std::string_view name) const {
 
 world::World& WorldTest::Start(std::string_view keys, double clock) {
   world_.reset();
-  machine_.reset();
-  // Snapshots (the last screen of a used-up script) go beside the game files, not among them.
-  const std::filesystem::path snapshots = folder.Path() / "snapshots";
-  std::filesystem::create_directories(snapshots);
-  backend_ = std::make_unique<platform::HeadlessBackend>(
-      platform::HeadlessOptions{std::string(keys), clock, snapshots});
-  machine_ = std::make_unique<platform::Machine>(*backend_, folder.Path());
-  machine_->SetGraphicsMode();
-  world_ = std::make_unique<world::World>(*machine_);
+  platform::Machine& machine = StartMachine(keys, clock);
+  machine.SetGraphicsMode();
+  world_ = std::make_unique<world::World>(machine);
   return *world_;
 }
 
@@ -246,11 +239,7 @@ int WorldTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view 
       {"Home.GAM", "HOME", nullptr},         {"Cave.GAM", "CAVE", nullptr},
       {"CutScene.GAM", "CUTSCENE", nullptr},
   };
-  return common::RunGame(*machine_, programs, "Zorv.GAM");
-}
-
-bool WorldTest::ShowsText(std::string_view text, int x, int y, int colour) {
-  return testing_support::ShowsText(Screen(), text, x, y, colour);
+  return common::RunGame(Machine(), programs, "Zorv.GAM");
 }
 
 bool WorldTest::PanelLine(const world::World& w, int line, std::string_view text, int colour) {

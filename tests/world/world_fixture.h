@@ -15,9 +15,8 @@
 
 #include "common/module.h"
 #include "common/party_pictures.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
-#include "tests/support/temp_game_folder.h"
+#include "tests/support/headless_game_test.h"
 #include "world/world_state.h"
 
 namespace world_test {
@@ -70,7 +69,7 @@ struct Member {
   int32_t gold = 100;
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public testing_support::HeadlessGameTest<> {
  protected:
   WorldTest();
 
@@ -87,8 +86,6 @@ class WorldTest : public ::testing::Test {
   void WriteHarbours(const std::vector<Harbour>& harbours);
   void WriteDungeons(const std::vector<Dungeon>& dungeons);
 
-  void Write(std::string_view name, std::string_view content) const { folder.Write(name, content); }
-  std::string Read(std::string_view name) const { return folder.ReadBack(name); }
   bool Has(std::string_view name) const;
 
   // A machine playing the key script, and the world program's state on it (in graphics mode).
@@ -98,19 +95,10 @@ class WorldTest : public ::testing::Test {
   // there. Returns the exit code; ProgramsStarted() then lists the programs in order.
   int RunAsWorld(void (*program)(platform::Machine&), std::string_view keys);
 
-  // What the headless backend saw.
-  platform::HeadlessBackend& Backend() { return *backend_; }
-  const platform::Display& Screen() { return machine_->Screen(); }
-  // True when the text is on screen at (x, y) as the text renderer draws it.
-  bool ShowsText(std::string_view text, int x, int y, int colour);
   // The lines of the dialogue panel whose top is PanelTop.
   bool PanelLine(const world::World& w, int line, std::string_view text, int colour = 150);
 
-  testing_support::TempGameFolder folder;
-
  private:
-  std::unique_ptr<platform::HeadlessBackend> backend_;
-  std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<world::World> world_;
 };
 
