@@ -6,28 +6,15 @@
 #include "cutscene/scenes.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/record_files.h"
 
 namespace cutscene_test {
 
 namespace {
 
-// The pages of a text: line k of page p reads "<stem> <p>.<k>".
-std::string Pages(std::string_view stem, int pages) {
-  common::RecordWriter out;
-  for (int p = 1; p <= pages; ++p)
-    for (int k = 1; k <= 5; ++k)
-      out.Str(std::string(stem) + " " + std::to_string(p) + "." + std::to_string(k)).EndLine();
-  return out.Text();
-}
-
-std::string Map(int16_t fill, int cell, int16_t code) {
-  common::RecordWriter out;
-  for (int c = 0; c < 60; ++c) {
-    out.Int(c == cell ? code : fill);
-    if (c % 10 == 9) out.EndLine();
-  }
-  return out.Text();
-}
+using testing_support::PagesFile;
+using testing_support::ScreenMapFile;
+using testing_support::ScreenOf;
 
 }  // namespace
 
@@ -51,13 +38,13 @@ CutSceneTest::CutSceneTest() {
   Write("TypeO.Grd", worldTiles);
   Write("Title.SPR", testing_support::TilePicture(7));
   Write("Game.Pal", std::string(768, static_cast<char>(kPaletteValue)));
-  Write("ZOD94.MAP", Map(kWall, 54, kFloor));
-  Write("WORLD004.MAP", Map(kWorldGround, -1, 0));
+  Write("ZOD94.MAP", ScreenMapFile(ScreenOf(kWall, {{54, kFloor}})));
+  Write("WORLD004.MAP", ScreenMapFile(ScreenOf(kWorldGround)));
   Write("TownName.Dat", "\"Zodiac Cave\",\"ZOD\",2\r\n");
   for (const cutscene::Scene& scene : cutscene::Scenes())
-    Write(std::string(scene.text) + ".TXT", Pages(scene.text, scene.pages));
+    Write(std::string(scene.text) + ".TXT", PagesFile(scene.text, scene.pages));
   Write(std::string(cutscene::kClosingText) + ".TXT",
-        Pages(cutscene::kClosingText, cutscene::kClosingPages));
+        PagesFile(cutscene::kClosingText, cutscene::kClosingPages));
   for (std::string_view program : {"Zorv.GAM", "Cave.GAM", "CutScene.GAM"}) Write(program, "");
   WriteSlot({1, 2}, 24);
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});

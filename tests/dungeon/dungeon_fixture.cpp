@@ -26,13 +26,6 @@ constexpr std::pair<std::string_view, int> kSceneTexts[] = {
 
 }  // namespace
 
-Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
-  Cells codes;
-  codes.fill(fill);
-  for (const auto& [cell, code] : cells) codes.at(static_cast<size_t>(cell)) = code;
-  return codes;
-}
-
 common::Position OnCell(int16_t cell) {
   return {0, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
           static_cast<int16_t>(10 + 30 * (cell / 10))};
@@ -113,26 +106,13 @@ void DungeonTest::WriteFeebleEnemies() const {
 void DungeonTest::WriteScreen(int16_t screen, const Cells& cells) const {
   char name[16];
   std::snprintf(name, sizeof name, "%s%02d.MAP", kPrefix.data(), screen - 1);
-  common::RecordWriter out;
-  for (int cell = 0; cell < 60; ++cell) {
-    out.Int(cells[static_cast<size_t>(cell)]);
-    if (cell % 10 == 9) out.EndLine();
-  }
-  Write(name, out.Text());
+  Write(name, testing_support::ScreenMapFile(cells));
 }
 
 void DungeonTest::WriteStoryValues(std::array<int16_t, 8> sv) const {
   common::RecordWriter out;
   for (int16_t value : sv) out.Int(value);
   Write("Daithen1.SAV", out.EndLine().Text());
-}
-
-void DungeonTest::WriteText(std::string_view stem, int pages, int extraItems) const {
-  common::RecordWriter out;
-  for (int i = 0; i < 5 * pages + extraItems; ++i)
-    out.Str(std::string(stem) + " " + std::to_string(i / 5 + 1) + "." + std::to_string(i % 5 + 1))
-        .EndLine();
-  Write(std::string(stem) + ".TXT", out.Text());
 }
 
 dungeon::Dungeon& DungeonTest::Start(std::string_view keys) {

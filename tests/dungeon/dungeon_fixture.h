@@ -24,14 +24,14 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/record_files.h"
 
 namespace dungeon_test {
 
-using Cells = std::array<int16_t, 60>;
+using testing_support::Cells;
+using testing_support::ScreenOf;
 using Programs = std::vector<std::string>;
 
-// A screen of one tile code with a few cells set apart.
-Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells = {});
 // The walker standing on a cell, at the cell's corner.
 common::Position OnCell(int16_t cell);
 
@@ -76,8 +76,10 @@ class DungeonTest : public testing_support::HeadlessGameTest<FadeRecorder> {
   void WriteStoryValues(std::array<int16_t, 8> sv) const;
   // The dungeons' enemy file and what a battle shows.
   void WriteFeebleEnemies() const;
-  // A scene text of `items` items: item i of page p (from 1) reads "<stem> <p>.<i>".
-  void WriteText(std::string_view stem, int pages, int extraItems = 0) const;
+  // A scene text of its pages and the extra items (see PagesFile).
+  void WriteText(std::string_view stem, int pages, int extraItems = 0) const {
+    Write(std::string(stem) + ".TXT", testing_support::PagesFile(stem, pages, extraItems));
+  }
 
   // A machine playing the key script, and the dungeon program's state on it (in graphics mode).
   dungeon::Dungeon& Start(std::string_view keys);

@@ -11,13 +11,6 @@
 
 namespace place_test {
 
-Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
-  Cells codes;
-  codes.fill(fill);
-  for (const auto& [cell, code] : cells) codes[static_cast<size_t>(cell)] = code;
-  return codes;
-}
-
 PlaceTest::PlaceTest() {
   Write("Init.DAT", fixture::CharacterTableFile());
   for (int k = 1; k <= 17; ++k) {
@@ -86,15 +79,6 @@ std::array<int16_t, 13> PlaceTest::ReadCounts() const {
   std::array<int16_t, 13> counts{};
   for (int16_t& count : counts) count = in.ReadInt16();
   return counts;
-}
-
-void PlaceTest::WriteMap(std::string_view name, const Cells& cells) const {
-  common::RecordWriter out;
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 10; ++column) out.Int(cells[row * 10 + column]);
-    out.EndLine();
-  }
-  Write(name, out.Text());
 }
 
 void PlaceTest::WriteStoreList(std::string_view name, place::EntryForm form,

@@ -17,13 +17,12 @@
 #include "place/store_list.h"
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/record_files.h"
 
 namespace place_test {
 
-using Cells = std::array<int16_t, 60>;
-
-// A screen of one code with a few cells set apart.
-Cells ScreenOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells = {});
+using testing_support::Cells;
+using testing_support::ScreenOf;
 
 // The colour of the picture of a code of the TownTileSet, all over its 31 x 31 pixels (codes 5
 // and 6 share one picture, the colour of 5).
@@ -69,7 +68,9 @@ class PlaceTest : public testing_support::HeadlessGameTest<> {
   void WriteParty(const std::vector<Member>& party, std::array<int16_t, 13> counts = {});
   common::MemberRecord ReadMember(int16_t character) const;
   std::array<int16_t, 13> ReadCounts() const;
-  void WriteMap(std::string_view name, const Cells& cells) const;
+  void WriteMap(std::string_view name, const Cells& cells) const {
+    Write(name, testing_support::ScreenMapFile(cells));
+  }
   // A StoreList of the form with these offers first, filled up to 13 entries (or cut short).
   void WriteStoreList(std::string_view name, place::EntryForm form, std::vector<Offer> offers,
                       size_t entries = 13) const;

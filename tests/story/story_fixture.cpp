@@ -6,30 +6,9 @@
 #include "story/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/record_files.h"
 
 namespace story_test {
-
-namespace {
-
-// The pages of a text: line k of page p reads "<stem> <p>.<k>".
-std::string Pages(std::string_view stem, int pages) {
-  common::RecordWriter out;
-  for (int p = 1; p <= pages; ++p)
-    for (int k = 1; k <= 5; ++k)
-      out.Str(std::string(stem) + " " + std::to_string(p) + "." + std::to_string(k)).EndLine();
-  return out.Text();
-}
-
-std::string Map(int16_t code) {
-  common::RecordWriter out;
-  for (int c = 0; c < 60; ++c) {
-    out.Int(code);
-    if (c % 10 == 9) out.EndLine();
-  }
-  return out.Text();
-}
-
-}  // namespace
 
 void StoryRecorder::PollKeys(platform::MachineState& state, bool idle) {
   if (idle) keyScreens.push_back(state.display);
@@ -64,12 +43,12 @@ StoryTest::StoryTest() {
           testing_support::TilePicture(TileColour(k)));
   Write("Title.SPR", testing_support::TilePicture(7));
   Write("Game.Pal", std::string(768, static_cast<char>(kPaletteValue)));
-  Write("Daithen1.MAP", Map(kRoomTile));
-  Write("Daithen7.MAP", Map(kGateTile));
+  Write("Daithen1.MAP", testing_support::ScreenMapFile(testing_support::ScreenOf(kRoomTile)));
+  Write("Daithen7.MAP", testing_support::ScreenMapFile(testing_support::ScreenOf(kGateTile)));
   for (const auto& [stem, pages] :
        {std::pair{"Doctor", 3}, std::pair{"SickKing", 2}, std::pair{"SckKing2", 3},
         std::pair{"Doctor2", 2}, std::pair{"Elise", 9}})
-    Write(std::string(stem) + ".TXT", Pages(stem, pages));
+    Write(std::string(stem) + ".TXT", testing_support::PagesFile(stem, pages));
   Write("TownName.Dat", "\"Frostby\"\r\n");
   Write("Home.gam", "");
   WriteSlot({1, 0, 0, 0, 0, 0});

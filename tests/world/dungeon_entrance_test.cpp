@@ -70,7 +70,7 @@ TEST(DungeonGatesTest, EachGateOpensWithTheStoryAndClosesBehindIt) {
 
 class DungeonEntranceTest : public WorldTest {
  protected:
-  DungeonEntranceTest() { WriteSector(30, SectorOf(1, {{44, 59}, {45, 56}})); }
+  DungeonEntranceTest() { WriteSector(30, ScreenOf(1, {{44, 59}, {45, 56}})); }
   // EnterDungeon on the World, until it returns or the script is used up.
   world::World& EnterHere(std::string_view keys) {
     world::World& w = Start(keys);

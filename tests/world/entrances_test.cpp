@@ -17,7 +17,7 @@ const common::Position kPort = At(31, 57);
 class EntrancesTest : public WorldTest {
  protected:
   EntrancesTest() {
-    WriteSector(30, SectorOf(1, {{44, 35}}));
+    WriteSector(30, ScreenOf(1, {{44, 35}}));
     WriteTowns({{At(12, 3), "Lorn"}, {kEntrance, "Fasdar"}});
     Write("TownName.Dat", "\"old\"\r\n");
   }

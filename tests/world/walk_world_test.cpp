@@ -15,7 +15,7 @@ class WalkWorldTest : public WorldTest {
   world::World& WalkerOn(common::Position at, std::string_view keys,
                          std::initializer_list<std::pair<int, int16_t>> cells = {}) {
     WriteSlot({{1}}, at);
-    WriteSector(at.sector, SectorOf(1, cells));
+    WriteSector(at.sector, ScreenOf(1, cells));
     world::World& w = Start(keys);
     PrepareWalk(w);
     return w;

@@ -44,14 +44,6 @@ common::Position Elsewhere(int i) {
 
 }  // namespace
 
-Cells SectorOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells) {
-  Cells codes;
-  codes.fill(fill);
-  for (const auto& [cell, code] : cells)
-    if (cell >= 0 && cell < 60) codes[static_cast<size_t>(cell)] = code;
-  return codes;
-}
-
 common::Position At(int16_t sector, int16_t cell) {
   return {sector, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
           static_cast<int16_t>(10 + 30 * (cell / 10))};
@@ -156,12 +148,7 @@ void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at)
 void WorldTest::WriteSector(int16_t sector, const Cells& cells) {
   char name[16];
   std::snprintf(name, sizeof name, "WORLD%03d.MAP", sector - 1);
-  common::RecordWriter out;
-  for (int row = 0; row < 6; ++row) {
-    for (int column = 0; column < 10; ++column) out.Int(cells[row * 10 + column]);
-    out.EndLine();
-  }
-  Write(name, out.Text());
+  Write(name, testing_support::ScreenMapFile(cells));
 }
 
 void WorldTest::WriteStoryValues(std::array<int16_t, 8> sv) {

@@ -17,14 +17,13 @@
 #include "common/party_pictures.h"
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/record_files.h"
 #include "world/world_state.h"
 
 namespace world_test {
 
-using Cells = std::array<int16_t, 60>;
-
-// A sector of one tile code with a few cells set apart.
-Cells SectorOf(int16_t fill, std::initializer_list<std::pair<int, int16_t>> cells = {});
+using testing_support::Cells;
+using testing_support::ScreenOf;
 // The pixel corner of a cell.
 common::Position At(int16_t sector, int16_t cell);
 

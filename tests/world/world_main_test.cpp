@@ -40,7 +40,7 @@ TEST_F(WorldMainTest, SectorsAreDrawnFromTheirMapFiles) {
 
 TEST_F(WorldMainTest, StartUpRewritesTheSlotUnchangedAndShowsTheSectorWithTheLeader) {
   WriteSlot({{1}, {2}}, At(30, 54));
-  WriteSector(30, SectorOf(1, {{0, 5}}));
+  WriteSector(30, ScreenOf(1, {{0, 5}}));
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
     const std::vector<std::string> before = SlotFiles();
@@ -55,7 +55,7 @@ TEST_F(WorldMainTest, StartUpRewritesTheSlotUnchangedAndShowsTheSectorWithTheLea
 
 TEST_F(WorldMainTest, AStartOutsideTheWorldPutsThePartyOnTheLeadersCastle) {
   WriteManors({{At(12, 3), "Fasdar", 1, "Daithen"}, {At(30, 23), "Brae", 5, "Brae"}});
-  WriteSector(30, SectorOf(1));
+  WriteSector(30, ScreenOf(1));
   const common::Position cases[] = {
       {0, 0, 10, 190},     // a new game led by another character than the hero
       {239, 5, 160, 10},   // past the last sector
@@ -75,7 +75,7 @@ TEST_F(WorldMainTest, AStartOutsideTheWorldPutsThePartyOnTheLeadersCastle) {
 
 TEST_F(WorldMainTest, AStepOntoATownFromStartUpHandsOverToTheTownProgram) {
   WriteSlot({{1}}, At(30, 54));
-  WriteSector(30, SectorOf(1, {{44, 38}}));
+  WriteSector(30, ScreenOf(1, {{44, 38}}));
   WriteTowns({{At(30, 44), "Fasdar"}});
   EXPECT_EQ(RunAsWorld(&world::Run, "up enter"), 1);
   EXPECT_EQ(Backend().ProgramsStarted(), (Programs{"Zorv.GAM", "Town.GAM"}));
@@ -85,8 +85,8 @@ TEST_F(WorldMainTest, AStepOntoATownFromStartUpHandsOverToTheTownProgram) {
 
 TEST_F(WorldMainTest, AfterADeclinedEntranceOrASectorChangeTheNextSectorIsDrawn) {
   WriteSlot({{1}}, At(30, 4));
-  WriteSector(30, SectorOf(1, {{14, 38}}));
-  WriteSector(16, SectorOf(3));
+  WriteSector(30, ScreenOf(1, {{14, 38}}));
+  WriteSector(16, ScreenOf(3));
   WriteTowns({{At(30, 14), "Fasdar"}});
   // Down onto the town, decline, then up twice: back on cell 4 and over the edge into sector 16.
   EXPECT_EQ(RunAsWorld(&world::Run, "down down enter up" + kWinAnyBattle + "up"), 3);
