@@ -11,6 +11,7 @@
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/slot_files.h"
 
 namespace battle_test {
 
@@ -145,23 +146,14 @@ void BattleTest::WriteTables() {
 }
 
 void BattleTest::WriteParty(const std::vector<Stats>& members) {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < members.size() ? static_cast<int>(k) + 1 : 0);
-  slot.EndLine().Int(walker.sector).Int(walker.cell).Int(walker.x).Int(walker.y).EndLine();
-  Write("Game1.SAV", slot.Text());
+  std::vector<int16_t> line;
+  for (size_t k = 0; k < members.size(); ++k) line.push_back(static_cast<int16_t>(k + 1));
+  testing_support::WriteSlot(folder, 1, line, walker);
   for (size_t k = 0; k < members.size(); ++k)
     Write("Stem" + std::to_string(k + 1) + "1.SAV", MemberLine(members[k]));
-  common::RecordWriter items;
-  for (std::string_view name : kItemNames) items.Str(name);
-  items.EndLine();
-  for (int i = 0; i <= 12; ++i) items.Int(3);
-  Write("Item1.SAV", items.EndLine().Text());
-}
-
-common::MemberRecord BattleTest::Member(int character) {
-  common::RecordReader in(Read("Stem" + std::to_string(character) + "1.SAV"));
-  return common::ReadMemberRecord(in);
+  std::array<int16_t, 13> counts;
+  counts.fill(3);
+  testing_support::WriteItems(folder, kItemNames, counts);
 }
 
 void BattleTest::WriteEnemyFile(std::string_view name, const std::vector<Foe>& foes) {

@@ -17,6 +17,7 @@
 #include "common/module.h"
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/slot_files.h"
 
 namespace battle_test {
 
@@ -75,7 +76,9 @@ class BattleTest : public testing_support::HeadlessGameTest<> {
   // Characters 1..n in party slots 1..n, their MemberFiles, the ItemFile; the walker stands on
   // the castle's cell of sector 21.
   void WriteParty(const std::vector<Stats>& members);
-  common::MemberRecord Member(int character);
+  common::MemberRecord Member(int character) const {
+    return testing_support::MemberOnDisk(folder, static_cast<int16_t>(character));
+  }
   void WriteEnemyFile(std::string_view name, const std::vector<Foe>& foes);
   // "Ability.sav", "Equipmnt.sav" and the AbilityFiles of characters 1 and 2.
   void WriteTables();

@@ -7,6 +7,7 @@
 
 #include "common/text_record.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/slot_files.h"
 
 namespace fixture {
 
@@ -74,11 +75,7 @@ GameFolderTest::GameFolderTest() : machine(backend, folder.Path()), m(machine, "
 }
 
 void GameFolderTest::WriteSlot(int slot, std::array<int16_t, 6> partyLine, common::Position at) {
-  Write("clip.brd", std::to_string(slot) + "\r\n");
-  common::RecordWriter out;
-  for (int16_t character : partyLine) out.Int(character);
-  out.EndLine().Int(at.sector).Int(at.cell).Int(at.x).Int(at.y).EndLine();
-  Write("Game" + std::to_string(slot) + ".SAV", out.Text());
+  testing_support::WriteSlot(folder, slot, {partyLine.begin(), partyLine.end()}, at);
 }
 
 void GameFolderTest::WriteMember(std::string_view fileName, int16_t hp) {

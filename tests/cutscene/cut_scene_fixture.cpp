@@ -1,5 +1,6 @@
 #include "tests/cutscene/cut_scene_fixture.h"
 
+#include "common/cell_grid.h"
 #include "common/programs.h"
 #include "common/text_record.h"
 #include "cutscene/program.h"
@@ -7,6 +8,7 @@
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/record_files.h"
+#include "tests/support/slot_files.h"
 
 namespace cutscene_test {
 
@@ -63,12 +65,8 @@ void CutSceneTest::WriteRequest(std::string_view sceneId, int16_t sceneNumber) c
 }
 
 void CutSceneTest::WriteSlot(std::vector<int16_t> party, int16_t cell) const {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k] : 0);
-  slot.EndLine();
-  slot.Int(kWorldSector).Int(cell).Int(10 + 30 * (cell % 10)).Int(10 + 30 * (cell / 10)).EndLine();
-  Write("Game1.SAV", slot.Text());
+  testing_support::WriteSlot(folder, 1, party,
+                             {kWorldSector, cell, common::CellX(cell), common::CellY(cell)});
   for (int16_t character : party)
     Write("Stem" + std::to_string(character) + "1.SAV",
           "40,60,5,10,7,8,9,6,\"Short Sword\",\"Leather\",150,2,100,300,4\r\n");

@@ -13,6 +13,7 @@
 #include "dungeon/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/slot_files.h"
 
 namespace dungeon_test {
 
@@ -64,11 +65,8 @@ DungeonTest::DungeonTest() {
 }
 
 void DungeonTest::WriteSlot(std::vector<int16_t> party, int32_t leaderGold) const {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k] : 0);
   // The world's return position of the dungeon.
-  Write("Game1.SAV", slot.EndLine().Int(47).Int(57).Int(220).Int(160).EndLine().Text());
+  testing_support::WriteSlot(folder, 1, party, {47, 57, 220, 160});
   for (size_t k = 0; k < party.size(); ++k) {
     common::RecordWriter member;
     member.Int(40).Int(60).Int(5).Int(10).Int(7).Int(8).Int(9).Int(6);
@@ -76,11 +74,8 @@ void DungeonTest::WriteSlot(std::vector<int16_t> party, int32_t leaderGold) cons
     member.Int(k == 0 ? leaderGold : 100).Int(300).Int(4).EndLine();
     Write("Stem" + std::to_string(party[k]) + "1.SAV", member.Text());
   }
-  common::RecordWriter items;
-  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
-  items.EndLine();
-  for (int i = 0; i <= 12; ++i) items.Int(i);
-  Write("Item1.SAV", items.EndLine().Text());
+  testing_support::WriteItems(folder, testing_support::kNumberedItems,
+                              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 
 void DungeonTest::WriteFeebleEnemies() const {

@@ -70,11 +70,9 @@ PartyTest::PartyTest() {
 }
 
 void PartyTest::WriteParty(const std::vector<Member>& party) {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
-  slot.EndLine().Int(21).Int(13).Int(100).Int(40).EndLine();
-  Write("Game1.SAV", slot.Text());
+  std::vector<int16_t> line;
+  for (const Member& member : party) line.push_back(member.character);
+  testing_support::WriteSlot(folder, 1, line, {21, 13, 100, 40});
   for (const Member& member : party) {
     common::MemberRecord r;
     r.HP = member.hp;
@@ -98,30 +96,13 @@ void PartyTest::WriteParty(const std::vector<Member>& party) {
 }
 
 void PartyTest::WriteItems(std::array<int16_t, 13> counts) {
-  common::RecordWriter items;
-  for (std::string_view name : kItemNames) items.Str(name);
-  items.EndLine();
-  for (int16_t count : counts) items.Int(count);
-  Write("Item1.SAV", items.EndLine().Text());
+  testing_support::WriteItems(folder, kItemNames, counts);
 }
 
 void PartyTest::WriteAbilities(int16_t character, std::array<std::string, 6> names) {
   common::RecordWriter out;
   for (const std::string& name : names) out.Str(name);
   Write(common::PerSlotFileName(common::AbilityFileStem(character), 1), out.EndLine().Text());
-}
-
-common::MemberRecord PartyTest::MemberOnDisk(int16_t character) const {
-  common::RecordReader in(Read(MemberFile(character)));
-  return common::ReadMemberRecord(in);
-}
-
-std::array<int16_t, 13> PartyTest::CountsOnDisk() const {
-  common::RecordReader in(Read("Item1.SAV"));
-  for (size_t i = 0; i < kItemNames.size(); ++i) in.ReadString();
-  std::array<int16_t, 13> counts{};
-  for (int16_t& count : counts) count = in.ReadInt16();
-  return counts;
 }
 
 common::Module& PartyTest::Start(std::string_view keys) {

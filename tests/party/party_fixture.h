@@ -16,6 +16,7 @@
 #include "common/module.h"
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/slot_files.h"
 
 namespace party_test {
 
@@ -62,8 +63,10 @@ class PartyTest : public testing_support::HeadlessGameTest<> {
   void WriteItems(std::array<int16_t, 13> counts);
   void WriteAbilities(int16_t character, std::array<std::string, 6> names);
   // The MemberFile of a character as it stands in the folder now.
-  common::MemberRecord MemberOnDisk(int16_t character) const;
-  std::array<int16_t, 13> CountsOnDisk() const;
+  common::MemberRecord MemberOnDisk(int16_t character) const {
+    return testing_support::MemberOnDisk(folder, character);
+  }
+  std::array<int16_t, 13> CountsOnDisk() const { return testing_support::CountsOnDisk(folder); }
 
   // A fresh machine playing the key script (in graphics mode), with a program's state on it
   // whose character table is loaded.

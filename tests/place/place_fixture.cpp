@@ -50,35 +50,16 @@ PlaceTest::PlaceTest() {
 }
 
 void PlaceTest::WriteParty(const std::vector<Member>& party, std::array<int16_t, 13> counts) {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
-  slot.EndLine().Int(34).Int(32).Int(70).Int(100).EndLine();
-  Write("Game1.SAV", slot.Text());
+  std::vector<int16_t> line;
+  for (const Member& p : party) line.push_back(p.character);
+  testing_support::WriteSlot(folder, 1, line, {34, 32, 70, 100});
   for (const Member& p : party) {
     common::RecordWriter out;
     out.Int(p.HP).Int(p.MaxHP).Int(p.AP).Int(p.MaxAP).Int(65).Int(70).Int(p.Attack).Int(p.Defence);
     out.Str(p.Weapon).Str(p.Armour).Int(0).Int(p.Level).Int(p.Gold).Int(100).Int(p.WeaponKind);
     Write("Stem" + std::to_string(p.character) + "1.SAV", out.EndLine().Text());
   }
-  common::RecordWriter items;
-  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
-  items.EndLine();
-  for (int16_t count : counts) items.Int(count);
-  Write("Item1.SAV", items.EndLine().Text());
-}
-
-common::MemberRecord PlaceTest::ReadMember(int16_t character) const {
-  common::RecordReader in(Read("Stem" + std::to_string(character) + "1.SAV"));
-  return common::ReadMemberRecord(in);
-}
-
-std::array<int16_t, 13> PlaceTest::ReadCounts() const {
-  common::RecordReader in(Read("Item1.SAV"));
-  for (int i = 0; i <= 12; ++i) in.ReadString();
-  std::array<int16_t, 13> counts{};
-  for (int16_t& count : counts) count = in.ReadInt16();
-  return counts;
+  testing_support::WriteItems(folder, testing_support::kNumberedItems, counts);
 }
 
 void PlaceTest::WriteStoreList(std::string_view name, place::EntryForm form,

@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "tests/support/headless_game_test.h"
 #include "tests/support/record_files.h"
+#include "tests/support/slot_files.h"
 
 namespace place_test {
 
@@ -66,8 +67,10 @@ class PlaceTest : public testing_support::HeadlessGameTest<> {
   // sector 34, cell 32: "clip.brd", the SlotFile, the members' files "Stem<k>1.SAV" and an ItemFile
   // with these counts.
   void WriteParty(const std::vector<Member>& party, std::array<int16_t, 13> counts = {});
-  common::MemberRecord ReadMember(int16_t character) const;
-  std::array<int16_t, 13> ReadCounts() const;
+  common::MemberRecord ReadMember(int16_t character) const {
+    return testing_support::MemberOnDisk(folder, character);
+  }
+  std::array<int16_t, 13> ReadCounts() const { return testing_support::CountsOnDisk(folder); }
   void WriteMap(std::string_view name, const Cells& cells) const {
     Write(name, testing_support::ScreenMapFile(cells));
   }

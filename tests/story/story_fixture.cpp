@@ -7,6 +7,7 @@
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/record_files.h"
+#include "tests/support/slot_files.h"
 
 namespace story_test {
 
@@ -61,10 +62,7 @@ void StoryTest::WriteCharacterTable(std::string_view firstName) const {
 }
 
 void StoryTest::WriteSlot(std::array<int16_t, 6> party) const {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (int16_t character : party) slot.Int(character);
-  Write("Game1.SAV", slot.EndLine().Int(21).Int(13).Int(100).Int(40).EndLine().Text());
+  testing_support::WriteSlot(folder, 1, {party.begin(), party.end()}, {21, 13, 100, 40});
   for (int16_t character : party)
     if (character != 0)
       Write("Stem" + std::to_string(character) + "1.SAV",

@@ -12,6 +12,7 @@
 #include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/slot_files.h"
 #include "world/world_main.h"
 
 namespace world_test {
@@ -115,13 +116,9 @@ void WorldTest::WriteFeebleEnemies() {
 }
 
 void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at) {
-  Write("clip.brd", "1\r\n");
-  common::RecordWriter slot;
-  for (size_t k = 0; k < 6; ++k) slot.Int(k < party.size() ? party[k].character : 0);
-  slot.EndLine();
-  WritePosition(slot, at);
-  slot.EndLine();
-  Write("Game1.SAV", slot.Text());
+  std::vector<int16_t> line;
+  for (const Member& member : party) line.push_back(member.character);
+  testing_support::WriteSlot(folder, 1, line, at);
   for (const Member& member : party) {
     common::RecordWriter out;
     out.Int(40)
@@ -137,12 +134,8 @@ void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at)
     out.Int(150).Int(2).Int(member.gold).Int(300).Int(4).EndLine();
     Write(Stem(member.character) + "1.SAV", out.Text());
   }
-  common::RecordWriter items;
-  for (int i = 0; i <= 12; ++i) items.Str("Item" + std::to_string(i));
-  items.EndLine();
-  for (int i = 0; i <= 12; ++i) items.Int(i);
-  items.EndLine();
-  Write("Item1.SAV", items.Text());
+  testing_support::WriteItems(folder, testing_support::kNumberedItems,
+                              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 
 void WorldTest::WriteSector(int16_t sector, const Cells& cells) {
