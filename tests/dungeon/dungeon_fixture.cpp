@@ -148,11 +148,6 @@ bool DungeonTest::PanelLine(const dungeon::Dungeon& d, int line, std::string_vie
   return ShowsText(text, 12, d.PanelTop + 2 + 10 * line, colour);
 }
 
-uint8_t DungeonTest::CellColour(int16_t cell) const {
-  const common::Position corner = OnCell(cell);
-  return Screen().Point(corner.x + 15, corner.y + 15);
-}
-
 void PrepareWalk(dungeon::Dungeon& d, int16_t screen, int16_t cell) {
   dungeon::DungeonSetup(d);
   common::LoadGame(d);

@@ -100,8 +100,6 @@ class DungeonTest : public testing_support::HeadlessGameTest<FadeRecorder> {
   // Line k (0..4) of the dialogue panel whose top is PanelTop.
   bool PanelLine(const dungeon::Dungeon& d, int line, std::string_view text,
                  int colour = 150) const;
-  // The colour in the middle of a cell: the walker's figure or the tile's square.
-  uint8_t CellColour(int16_t cell) const;
 
  private:
   std::unique_ptr<dungeon::Dungeon> dungeon_;

@@ -1,6 +1,5 @@
 #include "tests/home/home_fixture.h"
 
-#include "common/cell_grid.h"
 #include "common/character_table.h"
 #include "common/programs.h"
 #include "common/standard_frame.h"
@@ -71,10 +70,6 @@ int HomeTest::RunAsHomeProgram(std::string_view keys) {
       {"Zorv.GAM", "ZORV", +[](platform::Machine&) {}},
   };
   return common::RunGame(StartMachine(keys), programs, "Home.GAM");
-}
-
-uint8_t HomeTest::ColourInCell(int16_t cell) {
-  return Screen().Point(common::CellX(cell) + 15, common::CellY(cell) + 15);
 }
 
 }  // namespace home_test

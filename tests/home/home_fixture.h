@@ -36,7 +36,6 @@ class HomeTest : public place_test::PlaceTest {
   bool WalkFrom(int16_t screen, int16_t cell, std::string_view keys);
   // "Home.GAM" and the programs it hands over to; returns the exit code.
   int RunAsHomeProgram(std::string_view keys);
-  uint8_t ColourInCell(int16_t cell);
   home::Home& Castle() { return *home_; }
 
  private:

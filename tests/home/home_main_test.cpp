@@ -25,9 +25,9 @@ TEST_F(HomeTest, TheCastleOfThePlaceRequestStartsOnScreen7Cell54) {
   EXPECT_EQ(h.CurrentMapFile, "Test7.MAP");
   EXPECT_EQ(h.Walker, (common::Position{0, 54, 130, 160}));
   EXPECT_TRUE(ShowsText("Fasdar", 130, 1, 30));
-  EXPECT_EQ(ColourInCell(0), CastleTileColour(63));
-  EXPECT_EQ(ColourInCell(1), TileColour(22));
-  EXPECT_EQ(ColourInCell(54), kFrontColour);
+  EXPECT_EQ(CellColour(0), CastleTileColour(63));
+  EXPECT_EQ(CellColour(1), TileColour(22));
+  EXPECT_EQ(CellColour(54), kFrontColour);
   EXPECT_EQ(h.SpeechPrefix, "");
   EXPECT_EQ(h.WalkLoop, 1);
 }

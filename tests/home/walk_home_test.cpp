@@ -118,8 +118,8 @@ TEST_F(HomeTest, ACrossingShowsTheNextScreenWithTheWalkerOnTheNewCellWithoutAWal
     EXPECT_EQ(h.Walker.cell, c.cell);
     EXPECT_EQ(h.CurrentMapFile, "Test" + std::to_string(c.screen) + ".MAP");
     EXPECT_EQ(Backend().RetraceWaits(), 30 * c.moves);
-    EXPECT_EQ(ColourInCell(c.cell), kFrontColour);
-    EXPECT_EQ(ColourInCell(c.cell == 4 ? 5 : 0), c.fill);
+    EXPECT_EQ(CellColour(c.cell), kFrontColour);
+    EXPECT_EQ(CellColour(c.cell == 4 ? 5 : 0), c.fill);
     EXPECT_TRUE(ShowsText("Fasdar", 130, 1, 30));
   }
 }
@@ -219,12 +219,12 @@ TEST_F(HomeTest, ABuildingOpensItsInteriorAndIsLeftOntoTheScreenItStandsOn) {
     EXPECT_FALSE(WalkFrom(5, 54, "up"));
     EXPECT_EQ(Castle().CurrentMapFile, c.interior);
     EXPECT_EQ(Castle().SpeechKind, c.speechKind);
-    EXPECT_EQ(ColourInCell(0), TileColour(41));
+    EXPECT_EQ(CellColour(0), TileColour(41));
     EXPECT_FALSE(WalkFrom(5, 54, "up down"));
     EXPECT_EQ(Castle().CurrentMapFile, "Test5.MAP");
     EXPECT_EQ(Castle().Walker.cell, 44);
-    EXPECT_EQ(ColourInCell(44), kFrontColour);
-    EXPECT_EQ(ColourInCell(0), TileColour(1));
+    EXPECT_EQ(CellColour(44), kFrontColour);
+    EXPECT_EQ(CellColour(0), TileColour(1));
     EXPECT_TRUE(ShowsText("Fasdar", 130, 1, 30));
   }
 }
@@ -274,13 +274,13 @@ TEST_F(HomeTest, ThePartyMenuOpensAgainOverTheCastleUntilCancelThenTheWalkGoesOn
   EXPECT_FALSE(WalkFrom(7, 44, "space enter enter enter text:x"));
   EXPECT_TRUE(ShowsText("STATUS", 120, 45, 30));
   EXPECT_TRUE(ShowsText("Fasdar", 130, 1, 30));
-  EXPECT_EQ(ColourInCell(0), TileColour(22));
+  EXPECT_EQ(CellColour(0), TileColour(22));
   // Up from STATUS is CANCEL: the walker is drawn where it stood and walks on.
   EXPECT_FALSE(WalkFrom(7, 44, "space up enter up"));
   EXPECT_EQ(Castle().MenuChoice, home::kPartyMenuCancel);
   EXPECT_EQ(Castle().Walker.cell, 34);
-  EXPECT_EQ(ColourInCell(34), kFrontColour);
-  EXPECT_EQ(ColourInCell(44), TileColour(22));
+  EXPECT_EQ(CellColour(34), kFrontColour);
+  EXPECT_EQ(CellColour(44), TileColour(22));
 }
 
 }  // namespace

@@ -70,9 +70,6 @@ class BuildingEntryTest : public PlaceTest {
     p.Walker = {0, kDoor, common::CellX(kDoor), common::CellY(kDoor)};
     return p;
   }
-  uint8_t WalkerColourAt(int16_t cell) {
-    return Screen().Point(common::CellX(cell) + 15, common::CellY(cell) + 15);
-  }
 };
 
 TEST_F(BuildingEntryTest, TheInteriorIsEnteredOnCell54AndLeftByAnyBorderBackOntoTheBuilding) {
@@ -103,8 +100,8 @@ TEST_F(BuildingEntryTest, TheInteriorIsEnteredOnCell54AndLeftByAnyBorderBackOnto
     // The town is drawn again, with the walker on the building in the view of its last step.
     EXPECT_EQ(p.CellTable[kDoor], c.code);
     EXPECT_EQ(p.CellTable[54], 1);
-    EXPECT_EQ(WalkerColourAt(kDoor), c.view);
-    EXPECT_EQ(Screen().Point(common::CellX(54) + 15, common::CellY(54) + 15), TileColour(1));
+    EXPECT_EQ(CellColour(kDoor), c.view);
+    EXPECT_EQ(CellColour(54), TileColour(1));
     EXPECT_TRUE(ShowsText("Testburg", 130, 1, 30));
   }
 }
@@ -117,7 +114,7 @@ TEST_F(BuildingEntryTest, TheWalkerEntersOnCell54WhateverTheInteriorHoldsThere) 
   EXPECT_EQ(p.Walker.x, 130);
   EXPECT_EQ(p.Walker.y, 160);
   EXPECT_EQ(p.CurrentMapFile, "GHouse.Map");
-  EXPECT_EQ(WalkerColourAt(54), kFrontColour);
+  EXPECT_EQ(CellColour(54), kFrontColour);
 }
 
 }  // namespace

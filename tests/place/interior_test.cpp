@@ -71,7 +71,7 @@ TEST_F(WalkInteriorTest, APersonsTalkEndsWithTheInteriorAndTheWalkerDrawnAgain) 
   EXPECT_FALSE(Runs([&] { place::WalkInterior(p); }));
   EXPECT_EQ(p.Walker.cell, 54);
   EXPECT_EQ(Screen().Point(20, 20), TileColour(41));  // the panel is gone
-  EXPECT_EQ(Screen().Point(common::CellX(54) + 15, common::CellY(54) + 15), kFrontColour);
+  EXPECT_EQ(CellColour(54), kFrontColour);
 }
 
 TEST_F(WalkInteriorTest, RefusedCellsAndOtherKeysChangeNothing) {

@@ -145,7 +145,7 @@ TEST_F(TalkTest, AfterTheKeyTheNameTheScreenAndTheWalkerAreDrawnAgain) {
   p.CurrentMapFile = "GHouse.Map";
   EXPECT_TRUE(Runs([&] { place::Talk(p); }));
   EXPECT_EQ(Screen().Point(20, 150), TileColour(41));  // the panel is gone
-  EXPECT_EQ(Screen().Point(common::CellX(44) + 15, common::CellY(44) + 15), kFrontColour);
+  EXPECT_EQ(CellColour(44), kFrontColour);
   EXPECT_TRUE(ShowsText("Testburg", 130, 1, 30));
   EXPECT_EQ(p.Walker.cell, 44);
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/cell_grid.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
@@ -64,6 +66,10 @@ class HeadlessGameTest : public ::testing::Test {
   static bool ShowsText(const platform::Display& screen, std::string_view text, int x, int y,
                         int colour = 150) {
     return testing_support::ShowsText(screen, text, x, y, colour);
+  }
+  // The colour in the middle of a cell of a walking screen: the walker's figure or the tile's.
+  uint8_t CellColour(int16_t cell) const {
+    return Screen().Point(common::CellX(cell) + 15, common::CellY(cell) + 15);
   }
 
   TempGameFolder folder;

@@ -1,6 +1,5 @@
 #include "tests/town/town_fixture.h"
 
-#include "common/cell_grid.h"
 #include "common/programs.h"
 #include "town/program.h"
 #include "town/town_main.h"
@@ -27,10 +26,6 @@ int TownTest::RunAsTownProgram(std::string_view keys) {
       {"Zorv.GAM", "ZORV", +[](platform::Machine&) {}},
   };
   return common::RunGame(StartMachine(keys), programs, "Town.GAM");
-}
-
-uint8_t TownTest::ColourInCell(int16_t cell) {
-  return Screen().Point(common::CellX(cell) + 15, common::CellY(cell) + 15);
 }
 
 }  // namespace town_test

@@ -24,7 +24,6 @@ class TownTest : public place_test::PlaceTest {
   town::Town& RunUntilKeysEnd(std::string_view keys);
   // "Town.GAM" and the programs it hands over to; returns the exit code.
   int RunAsTownProgram(std::string_view keys);
-  uint8_t ColourInCell(int16_t cell);
 
  private:
   std::unique_ptr<town::Town> town_;

@@ -19,8 +19,8 @@ TEST_F(TownTest, TheTownOfThePlaceRequestIsShownWithTheWalkerOnCell54) {
   EXPECT_EQ(t.CurrentMapFile, "Testburg.MAP");
   EXPECT_EQ(t.Walker, (common::Position{0, 54, 130, 160}));
   EXPECT_TRUE(ShowsText("Testburg", 130, 1, 30));
-  EXPECT_EQ(ColourInCell(0), TileColour(36));
-  EXPECT_EQ(ColourInCell(54), kFrontColour);
+  EXPECT_EQ(CellColour(0), TileColour(36));
+  EXPECT_EQ(CellColour(54), kFrontColour);
   EXPECT_EQ(t.SpeechKind, "");
   EXPECT_EQ(t.WalkLoop, 1);
 }

@@ -49,7 +49,7 @@ TEST_F(TownTest, CodesAbove47And28To35AreRefusedWithoutADrawOrAPause) {
     EXPECT_EQ(t.Walker.cell, 54);
     EXPECT_EQ(Backend().RetraceWaits(), 0);
     EXPECT_TRUE(Backend().Waits().empty());
-    EXPECT_EQ(ColourInCell(44), TileColour(code));
+    EXPECT_EQ(CellColour(44), TileColour(code));
   }
   for (int16_t code : {1, 2, 10, 22, 27, 36, 39, 40, 41, 43, 46, 47}) {
     SCOPED_TRACE(code);
@@ -84,7 +84,7 @@ TEST_F(TownTest, ABuildingOpensOnceTheWalkOntoItIsDone) {
     EXPECT_EQ(t.SpeechKind, c.speechKind);
     EXPECT_EQ(t.StoreKind, c.storeKind);
     EXPECT_EQ(t.Walker.cell, 54);
-    EXPECT_EQ(ColourInCell(0), TileColour(46));
+    EXPECT_EQ(CellColour(0), TileColour(46));
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(TownTest, UpAndDownKeepTheViewThatASideStepLoaded) {
     SCOPED_TRACE(c.keys);
     town::Town& t = RunUntilKeysEnd(c.keys);
     EXPECT_EQ(t.Walker.cell, c.cell);
-    EXPECT_EQ(ColourInCell(c.cell), c.view);
+    EXPECT_EQ(CellColour(c.cell), c.view);
   }
 }
 
@@ -123,13 +123,13 @@ TEST_F(TownTest, ThePartyMenuOpensAgainOverTheTownUntilCancelThenTheWalkGoesOn) 
   EXPECT_TRUE(ShowsText("STATUS", 120, 45, 30));
   EXPECT_TRUE(ShowsText("CANCEL", 120, 85, 190));
   EXPECT_TRUE(ShowsText("Testburg", 130, 1, 30));
-  EXPECT_EQ(ColourInCell(54), TileColour(1));
+  EXPECT_EQ(CellColour(54), TileColour(1));
   // Up from STATUS is CANCEL: the walker is drawn where it stood and walks on.
   town::Town& t = RunUntilKeysEnd("space up enter up");
   EXPECT_EQ(t.MenuChoice, town::kPartyMenuCancel);
   EXPECT_EQ(t.Walker.cell, 44);
-  EXPECT_EQ(ColourInCell(44), kFrontColour);
-  EXPECT_EQ(ColourInCell(54), TileColour(1));
+  EXPECT_EQ(CellColour(44), kFrontColour);
+  EXPECT_EQ(CellColour(54), TileColour(1));
 }
 
 }  // namespace

@@ -24,10 +24,6 @@ class WalkWorldTest : public WorldTest {
   static bool Walks(world::World& w) {
     return Runs([&w] { world::WalkWorld(w); });
   }
-  uint8_t WalkerColourAt(int16_t cell) {
-    const common::Position corner = At(1, cell);
-    return Screen().Point(corner.x + 15, corner.y + 15);
-  }
 };
 
 TEST_F(WalkWorldTest, SteppingOverAScreenEdgeChangesTheSectorAtOnce) {
@@ -107,8 +103,8 @@ TEST_F(WalkWorldTest, AStepIsThirtyOnePixelMovesThenFiftyMilliseconds) {
   EXPECT_EQ(Backend().RetraceWaits(), 30);
   ASSERT_GE(Backend().Waits().size(), 1u);
   EXPECT_NEAR(Backend().Waits()[0], 50 * 54.9254 / 54, 0.01);
-  EXPECT_EQ(WalkerColourAt(44), kFrontColour);
-  EXPECT_EQ(WalkerColourAt(54), TileColour(1));
+  EXPECT_EQ(CellColour(44), kFrontColour);
+  EXPECT_EQ(CellColour(54), TileColour(1));
 }
 
 TEST_F(WalkWorldTest, SideStepsTurnTheWalkerAndUpOrDownKeepsTheTurn) {
@@ -128,7 +124,7 @@ TEST_F(WalkWorldTest, SideStepsTurnTheWalkerAndUpOrDownKeepsTheTurn) {
     world::World& w = WalkerOn(At(30, 44), c.keys);
     EXPECT_FALSE(Walks(w));
     EXPECT_EQ(w.WorldPosition.cell, c.cell);
-    EXPECT_EQ(WalkerColourAt(c.cell), c.colour);
+    EXPECT_EQ(CellColour(c.cell), c.colour);
   }
 }
 
@@ -155,7 +151,7 @@ TEST_F(WalkWorldTest, SpaceBarOpensThePartyMenuAndCancelShowsTheSectorAgain) {
   // Menu gone, frame, sector and walker back, and the walk waits for its next key.
   EXPECT_EQ(Screen().Point(200, 45), TileColour(1));
   EXPECT_EQ(Screen().Point(2, 100), 38);
-  EXPECT_EQ(WalkerColourAt(24), kFrontColour);
+  EXPECT_EQ(CellColour(24), kFrontColour);
   EXPECT_EQ(again.WorldPosition, At(30, 24));
 }
 

@@ -19,10 +19,6 @@ class WorldMainTest : public WorldTest {
     const std::string slot = Read("Game1.SAV");
     return slot.substr(slot.find("\r\n") + 2);
   }
-  uint8_t ColourInCell(int16_t cell) {
-    const common::Position corner = At(1, cell);
-    return Screen().Point(corner.x + 15, corner.y + 15);
-  }
 };
 
 TEST_F(WorldMainTest, SectorsAreDrawnFromTheirMapFiles) {
@@ -47,8 +43,8 @@ TEST_F(WorldMainTest, StartUpRewritesTheSlotUnchangedAndShowsTheSectorWithTheLea
     // The run ends when the walker asks for its first key.
     EXPECT_EQ(RunAsWorld(&world::Run, ""), 3);
     EXPECT_EQ(SlotFiles(), before);
-    EXPECT_EQ(ColourInCell(54), kFrontColour);
-    EXPECT_EQ(ColourInCell(0), TileColour(5));
+    EXPECT_EQ(CellColour(54), kFrontColour);
+    EXPECT_EQ(CellColour(0), TileColour(5));
     EXPECT_EQ(Screen().Point(2, 100), 38);
   }
 }
@@ -66,7 +62,7 @@ TEST_F(WorldMainTest, AStartOutsideTheWorldPutsThePartyOnTheLeadersCastle) {
     WriteSlot({{5}}, at);
     EXPECT_EQ(RunAsWorld(&world::Run, ""), 3);
     EXPECT_EQ(SlotPosition(), "30,23,100,70\r\n");
-    EXPECT_EQ(ColourInCell(23), kFrontColour);
+    EXPECT_EQ(CellColour(23), kFrontColour);
   }
   // With no castle of its own either, the leader stands nowhere: a clear stop.
   WriteSlot({{7}}, {0, 0, 10, 190});
@@ -90,8 +86,8 @@ TEST_F(WorldMainTest, AfterADeclinedEntranceOrASectorChangeTheNextSectorIsDrawn)
   WriteTowns({{At(30, 14), "Fasdar"}});
   // Down onto the town, decline, then up twice: back on cell 4 and over the edge into sector 16.
   EXPECT_EQ(RunAsWorld(&world::Run, "down down enter up" + kWinAnyBattle + "up"), 3);
-  EXPECT_EQ(ColourInCell(0), TileColour(3));
-  EXPECT_EQ(ColourInCell(54), kFrontColour);
+  EXPECT_EQ(CellColour(0), TileColour(3));
+  EXPECT_EQ(CellColour(54), kFrontColour);
 }
 
 }  // namespace
