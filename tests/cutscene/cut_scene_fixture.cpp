@@ -82,10 +82,4 @@ int CutSceneTest::Run(std::string_view keys) {
   return common::RunGame(machine, programs, "CutScene.GAM");
 }
 
-std::string Enters(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "enter ";
-  return keys;
-}
-
 }  // namespace cutscene_test

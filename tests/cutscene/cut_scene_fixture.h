@@ -16,6 +16,7 @@
 #include "common/module.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/key_scripts.h"
 
 namespace cutscene_test {
 
@@ -58,7 +59,6 @@ class CutSceneTest : public testing_support::HeadlessGameTest<PaletteRecorder> {
   std::string TextScreen() { return Machine().Text().Contents(); }
 };
 
-// n "enter" keys.
-std::string Enters(int n);
+using testing_support::Enters;
 
 }  // namespace cutscene_test

@@ -78,10 +78,4 @@ int StoryTest::Run(std::string_view keys) {
   return common::RunGame(machine, programs, "Story.gam");
 }
 
-std::string Enters(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "enter ";
-  return keys;
-}
-
 }  // namespace story_test

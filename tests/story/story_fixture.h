@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/headless_game_test.h"
+#include "tests/support/key_scripts.h"
 
 namespace story_test {
 
@@ -61,7 +62,6 @@ class StoryTest : public testing_support::HeadlessGameTest<StoryRecorder> {
   std::string TextScreen() { return Machine().Text().Contents(); }
 };
 
-// n "enter" keys.
-std::string Enters(int n);
+using testing_support::Enters;
 
 }  // namespace story_test

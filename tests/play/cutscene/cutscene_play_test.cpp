@@ -12,6 +12,7 @@
 #include "common/place_tables.h"
 #include "common/text_record.h"
 #include "tests/support/game_play.h"
+#include "tests/support/key_scripts.h"
 
 namespace {
 
@@ -52,11 +53,7 @@ class CutScenePlay : public testing_support::GamePlay {
   std::map<std::string, common::DungeonRecord> dungeons;
 };
 
-std::string Enters(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "enter ";
-  return keys;
-}
+using testing_support::Enters;
 
 TEST_F(CutScenePlay, TheZodiacsDefeatOpensTheMistyTowerToTheWorld) {
   Prepare("Zodiac Cave", "Daithen1", 1, "0,0,0,0,0,0,0,0");

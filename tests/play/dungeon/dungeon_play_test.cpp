@@ -21,6 +21,7 @@
 #include "common/text_record.h"
 #include "tests/play/dungeon/dungeon_routes.h"
 #include "tests/support/game_play.h"
+#include "tests/support/key_scripts.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ using Programs = std::vector<std::string>;
 
 // After every step onto floor: enough Enters to win a battle of one enemy with ATTACK and to go on
 // after the victory. The walker ignores them when no battle comes.
-const std::string kWinAnyBattle = [] {
-  std::string keys;
-  for (int i = 0; i < 20; ++i) keys += "enter ";
-  return keys;
-}();
+const std::string kWinAnyBattle = testing_support::Enters(20);
 
 // The hero of a new game, grown strong: no enemy harms him and every blow of his fells one. His
 // level is far from the next, so victories bring no level to wait for.
