@@ -4,6 +4,7 @@
 #include "common/party_pictures.h"
 #include "common/pictures.h"
 #include "common/screen_maps.h"
+#include "common/slot_grid.h"
 
 namespace battle {
 
@@ -11,12 +12,8 @@ namespace {
 
 using platform::BlockOp;
 
-constexpr int16_t Column(int k) {
-  return static_cast<int16_t>((k - 1) % 2);
-}
-constexpr int16_t Row(int k) {
-  return static_cast<int16_t>((k - 1) / 2);
-}
+using common::SlotColumn;
+using common::SlotRow;
 
 // The command column's six "title.SPR" tiles.
 void DrawCommandTiles(common::Module& m) {
@@ -29,25 +26,26 @@ void DrawCommandTiles(common::Module& m) {
 }  // namespace
 
 Point EnemyCell(int k) {
-  return {static_cast<int16_t>(70 + 30 * Column(k)), static_cast<int16_t>(10 + 30 * Row(k))};
+  return {common::SlotX(k, 70), common::SlotY(k)};
 }
 
 Point MemberCell(int k) {
-  return {static_cast<int16_t>(190 + 30 * Column(k)), static_cast<int16_t>(10 + 30 * Row(k))};
+  return {common::SlotX(k, 190), common::SlotY(k)};
 }
 
 // The panel's right and bottom cells end on its outline, one pixel short of the 60 x 30 step.
 Rect EnemyPanelCell(int k) {
-  const int16_t x1 = static_cast<int16_t>(10 + 60 * Column(k));
-  const int16_t y1 = static_cast<int16_t>(100 + 30 * Row(k));
-  return {x1, y1, static_cast<int16_t>(x1 + 60), static_cast<int16_t>(Row(k) == 2 ? 189 : y1 + 30)};
+  const int16_t x1 = static_cast<int16_t>(10 + 60 * SlotColumn(k));
+  const int16_t y1 = static_cast<int16_t>(100 + 30 * SlotRow(k));
+  return {x1, y1, static_cast<int16_t>(x1 + 60),
+          static_cast<int16_t>(SlotRow(k) == 2 ? 189 : y1 + 30)};
 }
 
 Rect MemberPanelCell(int k) {
-  const int16_t x1 = static_cast<int16_t>(190 + 60 * Column(k));
-  const int16_t y1 = static_cast<int16_t>(100 + 30 * Row(k));
-  return {x1, y1, static_cast<int16_t>(Column(k) == 1 ? 309 : x1 + 60),
-          static_cast<int16_t>(Row(k) == 2 ? 189 : y1 + 30)};
+  const int16_t x1 = static_cast<int16_t>(190 + 60 * SlotColumn(k));
+  const int16_t y1 = static_cast<int16_t>(100 + 30 * SlotRow(k));
+  return {x1, y1, static_cast<int16_t>(SlotColumn(k) == 1 ? 309 : x1 + 60),
+          static_cast<int16_t>(SlotRow(k) == 2 ? 189 : y1 + 30)};
 }
 
 int16_t AllEnemiesDead(const BattleState& b) {

@@ -6,6 +6,7 @@
 #include "common/keys.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
+#include "common/slot_grid.h"
 
 namespace battle {
 
@@ -50,20 +51,11 @@ bool MoveCursor(common::Module& m, const Grid& grid, const std::function<bool(in
       if (accepts(m.Target)) return true;
       continue;
     }
-    m.Target = CursorStep(m.Target, key);
+    m.Target = common::SlotAfter(m.Target, key);
   }
 }
 
 }  // namespace
-
-int16_t CursorStep(int16_t k, std::string_view key) {
-  int shift = 0;
-  if (key == common::kUpKey) shift = -2;
-  if (key == common::kDownKey) shift = 2;
-  if (key == common::kLeftKey) shift = -1;
-  if (key == common::kRightKey) shift = 1;
-  return static_cast<int16_t>(((k - 1 + shift) % 6 + 6) % 6 + 1);
-}
 
 void ChooseEnemy(common::Module& m, const BattleState& b) {
   const bool chosen =

@@ -3,17 +3,10 @@
 // space bar cancels. And the frames around all enemies at once, confirmed or cancelled.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "battle/battle_state.h"
 #include "common/module.h"
 
 namespace battle {
-
-// The cursor's index 1..6 after a key: Up and Down move within a column and wrap inside it, Left
-// and Right walk the cells in order and wrap from 6 to 1.
-int16_t CursorStep(int16_t k, std::string_view key);
 
 // Target := a living enemy, EffectPosition := its cell, BackgroundSave its picture; or CancelFlag
 // := 1 on the space bar (the cursor box still on screen).

@@ -5,24 +5,14 @@
 #include "common/keys.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
+#include "common/slot_grid.h"
 
 namespace common {
 
 namespace {
 
-// Slot k of a grid: two columns of three cells; the right grid's first cell is at (190, 10).
 Position CellOfSlot(int16_t slot, int16_t gridLeft) {
-  return {0, 0, static_cast<int16_t>(gridLeft + 30 * ((slot - 1) % 2)),
-          static_cast<int16_t>(10 + 30 * ((slot - 1) / 2))};
-}
-
-// Right and left run through the slots in order; up and down stay in the column and wrap in it.
-int16_t SlotAfter(int16_t slot, std::string_view key) {
-  if (key == kRightKey) return static_cast<int16_t>(slot % 6 + 1);
-  if (key == kLeftKey) return static_cast<int16_t>((slot + 4) % 6 + 1);
-  if (key == kDownKey) return static_cast<int16_t>((slot + 1) % 6 + 1);
-  if (key == kUpKey) return static_cast<int16_t>((slot + 3) % 6 + 1);
-  return slot;
+  return {0, 0, SlotX(slot, gridLeft), SlotY(slot)};
 }
 
 void PutBackUnderCursor(Module& m) {

@@ -5,6 +5,7 @@
 #include "common/cell_grid.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
+#include "common/slot_grid.h"
 #include "common/text_record.h"
 #include "common/walker.h"
 #include "platform/runtime_error.h"
@@ -19,9 +20,9 @@ struct GridPoint {
   int x, y;
 };
 
-// Party slots 1..6 two to a row: the left grid faces right, the right grid faces left.
+// The left grid faces right, the right grid faces left.
 GridPoint GridPosition(int k, int left) {
-  return {left + 30 * ((k - 1) % 2), 10 + 30 * ((k - 1) / 2)};
+  return {SlotX(k, left), SlotY(k)};
 }
 
 void DrawFigure(Module& m, GridPoint at) {

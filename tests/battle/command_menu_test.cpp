@@ -7,7 +7,6 @@
 
 #include "battle/battle_screen.h"
 #include "battle/choosers.h"
-#include "common/keys.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -105,20 +104,6 @@ TEST_F(CommandMenuTest, ThePartyPhaseEndsInThePhaseItsLastTurnLeaves) {
     EXPECT_EQ(b.BattleTurn, c.turn);
     EXPECT_TRUE(Backend().ScriptUsedUp());
   }
-}
-
-TEST_F(CommandMenuTest, TheCursorWrapsInsideItsColumnAndWalksTheCellsInOrder) {
-  using common::kDownKey, common::kLeftKey, common::kRightKey, common::kUpKey;
-  struct Case {
-    int16_t from;
-    std::string_view key;
-    int16_t to;
-  };
-  const Case cases[] = {
-      {2, kRightKey, 3}, {6, kRightKey, 1}, {1, kLeftKey, 6}, {4, kLeftKey, 3}, {1, kUpKey, 5},
-      {2, kUpKey, 6},    {3, kUpKey, 1},    {5, kDownKey, 1}, {6, kDownKey, 2}, {1, kDownKey, 3},
-  };
-  for (const Case& c : cases) EXPECT_EQ(battle::CursorStep(c.from, c.key), c.to) << c.from;
 }
 
 TEST_F(CommandMenuTest, TheMemberChoiceTakesOnlyWhatItsModeAllows) {
