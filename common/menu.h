@@ -1,18 +1,35 @@
-// The step of every menu that wraps around at both ends: Down adds 1 and Up adds n - 1 to the
-// highlighted index, modulo the number n of entries; any other key leaves it.
+// What the menus share: the step of every menu that wraps around at both ends, and the drawing of
+// a menu whose entries stand in a table of their own.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "common/keys.h"
+#include "common/module.h"
+#include "common/text.h"
 
 namespace common {
 
+// Down adds 1 and Up adds n - 1 to the highlighted index, modulo the number n of entries; any
+// other key leaves it.
 inline int16_t MenuStep(int16_t choice, int16_t entries, std::string_view key) {
   if (key == kDownKey) return static_cast<int16_t>((choice + 1) % entries);
   if (key == kUpKey) return static_cast<int16_t>((choice + entries - 1) % entries);
   return choice;
+}
+
+// An entry of a menu table: its text and where it is drawn.
+struct MenuItem {
+  std::string_view text;
+  int16_t x, y;
+};
+// Every entry of the table over what is on screen, the one at index `chosen` highlighted.
+inline void DrawMenu(Module& m, std::span<const MenuItem> items, int16_t chosen) {
+  for (size_t e = 0; e < items.size(); ++e)
+    DrawText(m, items[e].text, items[e].x, items[e].y,
+             MenuEntry(static_cast<int16_t>(e) == chosen));
 }
 
 }  // namespace common

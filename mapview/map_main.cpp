@@ -1,6 +1,5 @@
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "common/keys.h"
 #include "common/menu.h"
@@ -8,7 +7,6 @@
 #include "common/pictures.h"
 #include "common/programs.h"
 #include "common/save_slot_files.h"
-#include "common/text.h"
 #include "common/text_record.h"
 #include "mapview/map_view.h"
 
@@ -16,11 +14,7 @@ namespace mapview {
 
 namespace {
 
-struct MenuEntry {
-  std::string_view text;
-  int16_t x, y;
-};
-constexpr std::array<MenuEntry, 6> kMapMenu = {{
+constexpr std::array<common::MenuItem, 6> kMapMenu = {{
     {"PHYSICAL MAP", 18, 120},
     {"TOWNS", 18, 130},
     {"MANORS", 18, 140},
@@ -68,10 +62,7 @@ void MapMenu(MapView& v) {
     key = common::ReadUpperKey(v.machine);
     v.MapChoice = common::MenuStep(v.MapChoice, 6, key);
     // Drawn again on every poll, key or none, over the entries drawn before.
-    for (int16_t e = 0; e < 6; ++e) {
-      const MenuEntry& entry = kMapMenu[e];
-      common::DrawText(v, entry.text, entry.x, entry.y, common::MenuEntry(e == v.MapChoice));
-    }
+    common::DrawMenu(v, kMapMenu, v.MapChoice);
   } while (key != common::kEnterKey);
 }
 

@@ -18,11 +18,7 @@ namespace {
 // A PalettePicture: a ScreenPicture (7-byte header, 64000 pixels) followed by its 768-byte palette.
 constexpr size_t kPictureOffsetOfPalette = 7 + 64000;
 
-struct MenuEntry {
-  std::string_view text;
-  int16_t x, y;
-};
-constexpr std::array<MenuEntry, 4> kTitleMenu = {{
+constexpr std::array<common::MenuItem, 4> kTitleMenu = {{
     {"BEGIN GAME", 18, 150},
     {"CONTINUE", 18, 160},
     {"DELETE GAME", 18, 170},
@@ -43,13 +39,6 @@ void OpeningSequence(Title& t) {
   common::ReadPalette(t, t.SavedPalette);
 }
 
-void DrawTitleMenu(Title& t) {
-  for (int e = 0; e < 4; ++e) {
-    const MenuEntry& entry = kTitleMenu[e];
-    common::DrawText(t, entry.text, entry.x, entry.y, common::MenuEntry(e == t.SelectedEntry));
-  }
-}
-
 // Runs the menu until Enter; SelectedEntry is then the chosen entry.
 void PollTitleMenu(Title& t) {
   t.SelectedEntry = 0;
@@ -58,7 +47,7 @@ void PollTitleMenu(Title& t) {
     key = common::ReadUpperKey(t.machine);
     t.SelectedEntry = common::MenuStep(t.SelectedEntry, 4, key);
     // Drawn on every pass, key or none.
-    DrawTitleMenu(t);
+    common::DrawMenu(t, kTitleMenu, t.SelectedEntry);
   } while (key != common::kEnterKey);
 }
 
