@@ -1,6 +1,7 @@
 #include "common/walker.h"
 
 #include "common/delay.h"
+#include "common/party_pictures.h"
 #include "common/pictures.h"
 
 namespace common {
@@ -28,6 +29,13 @@ void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& pi
 void StepWalker(Module& m, Position& at, int dx, int dy) {
   MoveFigure(m, at, dx, dy, m.WalkerPicture, m.WalkerMask);
   Delay(m, 50);
+}
+
+void WalkOnto(Module& m, Position& at, Direction d, const Move& move) {
+  if (d == Direction::Right) LoadFacingSprite(m, 1);
+  if (d == Direction::Left) LoadFacingSprite(m, 2);
+  at.cell = move.target;
+  StepWalker(m, at, move.dx, move.dy);
 }
 
 }  // namespace common

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "common/directions.h"
 #include "common/module.h"
 
 namespace common {
@@ -18,5 +19,8 @@ void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& pi
                 const PictureBuffer& mask, const std::function<void()>& beforeMove = {});
 // The walker's step: one cell of MoveFigure with the walker's figure, then 50 ms.
 void StepWalker(Module& m, Position& at, int dx, int dy);
+// The walker's step onto the move's target: right and left first load the leader's side view,
+// which then stays for up and down.
+void WalkOnto(Module& m, Position& at, Direction d, const Move& move);
 
 }  // namespace common

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "common/directions.h"
+
 namespace dungeon {
 
-enum class Direction { Up, Right, Down, Left };
+using common::Direction;
 
 enum class Step {
   Wall,

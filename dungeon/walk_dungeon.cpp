@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/run_battle.h"
-#include "common/cell_grid.h"
+#include "common/directions.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
 #include "common/programs.h"
@@ -20,30 +20,6 @@
 namespace dungeon {
 
 namespace {
-
-struct Move {
-  bool onEdge;        // the walker stands on the screen's edge in this direction
-  int16_t cellShift;  // the step onto the neighbouring cell
-  int16_t edgeCell;   // the cell on the far side of the next screen
-  int16_t screenShift;
-  int dx, dy;
-};
-
-Move MoveOf(Direction d, int16_t cell) {
-  switch (d) {
-    case Direction::Up:
-      return {common::OnTopEdge(cell), -10, static_cast<int16_t>(cell + 50),
-              -kScreensPerRow,         0,   -1};
-    case Direction::Right:
-      return {common::OnRightEdge(cell), 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
-    case Direction::Down:
-      return {
-          common::OnBottomEdge(cell), 10, static_cast<int16_t>(cell - 50), kScreensPerRow, 0, 1};
-    case Direction::Left:
-      return {common::OnLeftEdge(cell), -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
-  }
-  return {};
-}
 
 // The routine of a tile that the walker meets without stepping onto it. Only the Rezmus event
 // comes back; the others end the program.
@@ -87,21 +63,20 @@ void Meet(Dungeon& d, Step step) {
 // True when the walk ends: the screen has changed.
 bool Walk(Dungeon& d, Direction dir) {
   common::Position& at = d.Walker;
-  const Move move = MoveOf(dir, at.cell);
+  const common::Move move = common::MoveOf(dir, at.cell);
   if (move.onEdge) {
-    const int next = d.DungeonScreen + move.screenShift;
+    const common::Crossing next = common::CrossingOf(dir, d.DungeonScreen, at.cell, kScreensPerRow);
     // Below the bottom row lies the world: nothing is written, the SlotFile holds the return
     // position already. From screen 90 this leaves too, in place of going to screen 100.
-    if (dir == Direction::Down && next > 99) common::StartProgram(d.machine, "Zorv.GAM");
+    if (dir == Direction::Down && next.screen > 99) common::StartProgram(d.machine, "Zorv.GAM");
     // Past the grid's outer edge lies no screen: that step is refused. The row wrap stays
     // (right from the last column leads into the next row).
-    if (!IsDungeonScreen(next)) return false;
-    at.cell = move.edgeCell;
-    d.DungeonScreen = static_cast<int16_t>(next);
+    if (!IsDungeonScreen(next.screen)) return false;
+    at.cell = next.cell;
+    d.DungeonScreen = next.screen;
     return true;
   }
-  const int16_t target = static_cast<int16_t>(at.cell + move.cellShift);
-  const TileStep tile = DungeonTileSet(d.CellTable[target], dir);
+  const TileStep tile = DungeonTileSet(d.CellTable[move.target], dir);
   switch (tile.step) {
     case Step::Wall:
       return false;
@@ -116,11 +91,7 @@ bool Walk(Dungeon& d, Direction dir) {
       Meet(d, tile.step);
       return false;
   }
-  at.cell = target;
-  // Up and down keep the picture of the last step to the side.
-  if (dir == Direction::Right) common::LoadFacingSprite(d, 1);
-  if (dir == Direction::Left) common::LoadFacingSprite(d, 2);
-  common::StepWalker(d, at, move.dx, move.dy);
+  common::WalkOnto(d, at, dir, move);
   if (tile.step == Step::Passage) {
     // The same cell of the next screen: x and y stay as they are.
     d.DungeonScreen = static_cast<int16_t>(d.DungeonScreen + tile.screenShift);
@@ -150,14 +121,8 @@ void WalkDungeon(Dungeon& d) {
   common::PlaceWalker(d, d.Walker);
   for (;;) {
     const std::string key = common::ReadUpperKey(d.machine);
-    if (key == common::kUpKey) {
-      if (Walk(d, Direction::Up)) return;
-    } else if (key == common::kRightKey) {
-      if (Walk(d, Direction::Right)) return;
-    } else if (key == common::kDownKey) {
-      if (Walk(d, Direction::Down)) return;
-    } else if (key == common::kLeftKey) {
-      if (Walk(d, Direction::Left)) return;
+    if (const auto dir = common::DirectionOfKey(key)) {
+      if (Walk(d, *dir)) return;
     } else if (key == common::kSpaceKey) {
       UsePartyMenu(d);
     }

@@ -6,6 +6,7 @@
 #include "common/party_pictures.h"
 #include "common/programs.h"
 #include "common/save_slot_files.h"
+#include "common/walker.h"
 #include "home/party_menu_call.h"
 #include "place/buildings.h"
 #include "place/party_menu_loop.h"
@@ -51,7 +52,7 @@ bool Walk(Home& h, place::Direction d) {
     return false;
   }
   if (!WalkableInCastle(code)) return false;
-  place::WalkOnto(h, d, move);
+  common::WalkOnto(h, h.Walker, d, move);
   // A building opens only once the walk onto it is done; the castle has no stores.
   if (const auto building = place::FindBuilding(h.form, code)) place::OpenBuilding(h, *building);
   return false;
@@ -60,17 +61,7 @@ bool Walk(Home& h, place::Direction d) {
 }  // namespace
 
 Crossing CrossingOf(place::Direction d, int16_t screen, int16_t cell) {
-  switch (d) {
-    case place::Direction::Up:
-      return {static_cast<int16_t>(screen - 3), static_cast<int16_t>(cell + 50)};
-    case place::Direction::Right:
-      return {static_cast<int16_t>(screen + 1), static_cast<int16_t>(cell - 9)};
-    case place::Direction::Down:
-      return {static_cast<int16_t>(screen + 3), static_cast<int16_t>(cell - 50)};
-    case place::Direction::Left:
-      return {static_cast<int16_t>(screen - 1), static_cast<int16_t>(cell + 9)};
-  }
-  return {screen, cell};
+  return common::CrossingOf(d, screen, cell, 3);
 }
 
 std::optional<std::string_view> CastlePerson(int16_t code) {

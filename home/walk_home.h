@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/directions.h"
 #include "home/home_state.h"
 #include "place/place_walker.h"
 
@@ -16,10 +17,7 @@ namespace home {
 // the cell at the opposite edge in the same row or column. Right and left change the screen by
 // one, so the right edge of screens 2 and 5 leads on to screens 3 and 6. A screen above 8 is
 // outside the castle; one below 0 is no screen at all.
-struct Crossing {
-  int16_t screen;
-  int16_t cell;
-};
+using common::Crossing;
 Crossing CrossingOf(place::Direction d, int16_t screen, int16_t cell);
 
 // The SpeechKind of the castle's person whose code this is: the guard, the king, the servants

@@ -5,6 +5,7 @@
 #include "common/cell_grid.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
+#include "common/walker.h"
 #include "place/doctor_priest.h"
 #include "place/item_store.h"
 #include "place/place_screen.h"
@@ -62,7 +63,7 @@ void WalkInterior(Place& p) {
       case InteriorCell::Refused:
         break;
       case InteriorCell::Walk:
-        WalkOnto(p, *d, move);
+        common::WalkOnto(p, p.Walker, *d, move);
         break;
     }
   }

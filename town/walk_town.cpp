@@ -23,7 +23,7 @@ void Walk(Town& t, place::Direction d) {
   if (move.onEdge) common::StartProgram(t.machine, "Zorv.gam");
   const int16_t code = t.CellTable[move.target];
   if (!WalkableInTown(code)) return;
-  place::WalkOnto(t, d, move);
+  common::WalkOnto(t, t.Walker, d, move);
   // A building opens only once the walk onto it is done.
   if (const auto building = place::FindBuilding(t.form, code)) place::OpenBuilding(t, *building);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/run_battle.h"
-#include "common/cell_grid.h"
+#include "common/directions.h"
 #include "common/keys.h"
 #include "common/party_pictures.h"
 #include "common/pictures.h"
@@ -18,29 +18,7 @@ namespace world {
 
 namespace {
 
-enum class Direction { Up, Right, Down, Left };
-
-struct Move {
-  bool onEdge;        // the walker stands on the screen's edge in this direction
-  int16_t cellShift;  // the step onto the neighbouring cell
-  int16_t edgeCell;   // the cell on the far side of the next sector
-  int16_t sectorShift;
-  int dx, dy;
-};
-
-Move MoveOf(Direction d, int16_t cell) {
-  switch (d) {
-    case Direction::Up:
-      return {common::OnTopEdge(cell), -10, static_cast<int16_t>(cell + 50), -14, 0, -1};
-    case Direction::Right:
-      return {common::OnRightEdge(cell), 1, static_cast<int16_t>(cell - 9), 1, 1, 0};
-    case Direction::Down:
-      return {common::OnBottomEdge(cell), 10, static_cast<int16_t>(cell - 50), 14, 0, 1};
-    case Direction::Left:
-      return {common::OnLeftEdge(cell), -1, static_cast<int16_t>(cell + 9), -1, -1, 0};
-  }
-  return {};
-}
+using common::Direction;
 
 // True when an entrance ran: the walk then ends and the sector is drawn again.
 bool ArriveOnCell(World& w) {
@@ -67,23 +45,18 @@ bool ArriveOnCell(World& w) {
 // True when the walk ends (the sector changed or an entrance ran).
 bool Walk(World& w, Direction d) {
   common::Position& at = w.WorldPosition;
-  const Move move = MoveOf(d, at.cell);
+  const common::Move move = common::MoveOf(d, at.cell);
   if (move.onEdge) {
     // The row wrap stays (right from the last column leads into the next row), but past the
     // world's outer edge lies no sector: that step is refused.
-    const int next = at.sector + move.sectorShift;
-    if (next < kFirstSector || next > kLastSector) return false;
-    at.cell = move.edgeCell;
-    at.sector = static_cast<int16_t>(next);
+    const common::Crossing next = common::CrossingOf(d, at.sector, at.cell, kSectorsPerRow);
+    if (next.screen < kFirstSector || next.screen > kLastSector) return false;
+    at.cell = next.cell;
+    at.sector = next.screen;
     return true;
   }
-  const int16_t target = static_cast<int16_t>(at.cell + move.cellShift);
-  if (ClassOfTile(w.CellTable[target]) == TileClass::Blocked) return false;
-  at.cell = target;
-  // Up and down keep the picture of the last step to the side.
-  if (d == Direction::Right) common::LoadFacingSprite(w, 1);
-  if (d == Direction::Left) common::LoadFacingSprite(w, 2);
-  common::StepWalker(w, at, move.dx, move.dy);
+  if (ClassOfTile(w.CellTable[move.target]) == TileClass::Blocked) return false;
+  common::WalkOnto(w, at, d, move);
   return ArriveOnCell(w);
 }
 
@@ -114,14 +87,8 @@ void WalkWorld(World& w) {
   common::PlaceWalker(w, w.WorldPosition);
   for (;;) {
     const std::string key = common::ReadUpperKey(w.machine);
-    if (key == common::kUpKey) {
-      if (Walk(w, Direction::Up)) return;
-    } else if (key == common::kRightKey) {
-      if (Walk(w, Direction::Right)) return;
-    } else if (key == common::kDownKey) {
-      if (Walk(w, Direction::Down)) return;
-    } else if (key == common::kLeftKey) {
-      if (Walk(w, Direction::Left)) return;
+    if (const auto d = common::DirectionOfKey(key)) {
+      if (Walk(w, *d)) return;
     } else if (key == common::kSpaceKey) {
       UsePartyMenu(w);
     }
