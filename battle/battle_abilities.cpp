@@ -102,17 +102,14 @@ void UseBattleAbility(common::Module& m, BattleState& b) {
 void BattleAbilityMenu(common::Module& m, BattleState& b) {
   common::DrawText(m, "ABILITY", kNamePoint.x, kNamePoint.y, common::kHeaderText);
   m.AbilityChoice = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(m.machine);
-    m.AbilityChoice = common::MenuStep(m.AbilityChoice, 7, key);
+  common::PollMenu(m, m.AbilityChoice, 7, [&] {
     for (int16_t i = 0; i <= kCancelEntry; ++i) {
       const std::string_view entry =
           i < kCancelEntry ? std::string_view(m.AbilityNames[i + 1]) : std::string_view("Cancel");
       common::DrawText(m, entry, 132, static_cast<int16_t>(115 + 10 * i),
                        common::MenuEntry(i == m.AbilityChoice));
     }
-  } while (key != common::kEnterKey);
+  });
   if (m.AbilityChoice == kCancelEntry) {
     m.NothingDone = 1;
     return;

@@ -25,10 +25,7 @@ void DrawItemsHeader(common::Module& m) {
 int16_t ChooseOnPage(common::Module& m, int first, int slots, bool more) {
   const int16_t entries = static_cast<int16_t>(slots + (more ? 2 : 1));
   m.MenuChoice = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(m.machine);
-    m.MenuChoice = common::MenuStep(m.MenuChoice, entries, key);
+  common::PollMenu(m, m.MenuChoice, entries, [&] {
     for (int16_t i = 0; i < entries; ++i) {
       // The count follows the name without a blank: "Herb3".
       std::string entry = i < slots
@@ -37,7 +34,7 @@ int16_t ChooseOnPage(common::Module& m, int first, int slots, bool more) {
       common::DrawText(m, entry, 132, static_cast<int16_t>(115 + 10 * i),
                        common::MenuEntry(i == m.MenuChoice));
     }
-  } while (key != common::kEnterKey);
+  });
   return m.MenuChoice;
 }
 

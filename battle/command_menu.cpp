@@ -32,15 +32,11 @@ enum class Outcome { ChooseAgain, Acted, RunFailed, Escaped };
 int16_t ChooseCommand(common::Module& m) {
   static constexpr std::array<std::string_view, 4> kEntries = {"ATTACK", "ABILITY", "ITEMS", "RUN"};
   m.MenuChoice = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(m.machine);
-    m.MenuChoice = common::MenuStep(m.MenuChoice, 4, key);
-    // Drawn on every poll, whether or not a key came.
+  common::PollMenu(m, m.MenuChoice, 4, [&] {
     for (int16_t i = 0; i < 4; ++i)
       common::DrawText(m, kEntries[static_cast<size_t>(i)], 132, static_cast<int16_t>(115 + 10 * i),
                        common::MenuEntry(i == m.MenuChoice));
-  } while (key != common::kEnterKey);
+  });
   return m.MenuChoice;
 }
 

@@ -18,13 +18,10 @@ int16_t AskQuestion(Module& m, int16_t walkerY, std::string_view line1, std::str
   DrawPanelLine(m, line1, 0, kMessageText.colour);
   DrawPanelLine(m, line2, 1, kMessageText.colour);
   int16_t cursor = 0;
-  std::string key;
-  do {
-    key = ReadUpperKey(m.machine);
-    cursor = MenuStep(cursor, 2, key);
+  PollMenu(m, cursor, 2, [&] {
     DrawPanelLine(m, answer1, 2, MenuEntry(cursor == 0).colour);
     DrawPanelLine(m, answer2, 3, MenuEntry(cursor == 1).colour);
-  } while (key != kEnterKey);
+  });
   return cursor;
 }
 

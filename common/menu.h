@@ -1,9 +1,10 @@
-// What the menus share: the step of every menu that wraps around at both ends, and the drawing of
-// a menu whose entries stand in a table of their own.
+// What the menus share: the step of every menu that wraps around at both ends, the poll that
+// moves it, and the drawing of a menu whose entries stand in a table of their own.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/keys.h"
@@ -20,16 +21,31 @@ inline int16_t MenuStep(int16_t choice, int16_t entries, std::string_view key) {
   return choice;
 }
 
+// The poll of every menu: each pass reads a key or none, steps the highlighted index and draws
+// the entries again, key or none, until Enter. `choice` is then the chosen entry.
+template <typename Draw>
+void PollMenu(Module& m, int16_t& choice, int16_t entries, Draw&& draw) {
+  std::string key;
+  do {
+    key = ReadUpperKey(m.machine);
+    choice = MenuStep(choice, entries, key);
+    draw();
+  } while (key != kEnterKey);
+}
+
 // An entry of a menu table: its text and where it is drawn.
 struct MenuItem {
   std::string_view text;
   int16_t x, y;
 };
-// Every entry of the table over what is on screen, the one at index `chosen` highlighted.
-inline void DrawMenu(Module& m, std::span<const MenuItem> items, int16_t chosen) {
-  for (size_t e = 0; e < items.size(); ++e)
-    DrawText(m, items[e].text, items[e].x, items[e].y,
-             MenuEntry(static_cast<int16_t>(e) == chosen));
+// The poll of a menu whose entries stand in a table: every entry is drawn on every pass, over what
+// is on screen, the highlighted one as chosen.
+inline void PollMenu(Module& m, int16_t& choice, std::span<const MenuItem> items) {
+  PollMenu(m, choice, static_cast<int16_t>(items.size()), [&] {
+    for (size_t e = 0; e < items.size(); ++e)
+      DrawText(m, items[e].text, items[e].x, items[e].y,
+               MenuEntry(static_cast<int16_t>(e) == choice));
+  });
 }
 
 }  // namespace common

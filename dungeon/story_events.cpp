@@ -28,13 +28,10 @@ void SetFirstFour(common::StoryValueTable& sv, int16_t sv4) {
 // drawn on every pass, so they show before any key.
 int16_t AskRezmusDeal(Dungeon& d) {
   int16_t answer = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(d.machine);
-    answer = common::MenuStep(answer, 2, key);
+  common::PollMenu(d, answer, 2, [&] {
     common::DrawPanelLine(d, "Sure.", 0, answer == 0 ? 30 : common::kMessageText.colour);
     common::DrawPanelLine(d, "Not intereseted.", 1, answer == 1 ? 30 : common::kMessageText.colour);
-  } while (key != common::kEnterKey);
+  });
   return answer;
 }
 

@@ -57,13 +57,7 @@ void MarkCurrentSector(MapView& v) {
 }
 
 void MapMenu(MapView& v) {
-  std::string key;
-  do {
-    key = common::ReadUpperKey(v.machine);
-    v.MapChoice = common::MenuStep(v.MapChoice, 6, key);
-    // Drawn again on every poll, key or none, over the entries drawn before.
-    common::DrawMenu(v, kMapMenu, v.MapChoice);
-  } while (key != common::kEnterKey);
+  common::PollMenu(v, v.MapChoice, kMapMenu);
 }
 
 void MapMain(MapView& v) {

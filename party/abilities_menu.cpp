@@ -57,12 +57,7 @@ void AbilitiesMenu(common::Module& m, const PartyMenuForm& form) {
     common::DrawText(m, common::Trimmed(m.MemberName), 100, 12, common::kChosenEntry);
     common::LoadAbilityNames(m, m.Actor);
     common::DrawText(m, "ABILITIES", 100, 22, kHeading);
-    std::string key;
-    do {
-      key = common::ReadUpperKey(m.machine);
-      m.AbilityChoice = common::MenuStep(m.AbilityChoice, kCancel + 1, key);
-      DrawAbilityEntries(m);
-    } while (key != common::kEnterKey);
+    common::PollMenu(m, m.AbilityChoice, kCancel + 1, [&] { DrawAbilityEntries(m); });
     DrawTargetGrid(m);
     if (m.AbilityChoice != kCancel) {
       m.ChosenAbility = m.AbilityNames[m.AbilityChoice + 1];

@@ -47,12 +47,7 @@ void ItemsMenu(common::Module& m, const PartyMenuForm& form) {
     common::DrawPartyLeft(m);
     common::LoadItems(m);
     common::DrawText(m, "ITEMS", 100, 12, kHeading);
-    std::string key;
-    do {
-      key = common::ReadUpperKey(m.machine);
-      m.MenuChoice = common::MenuStep(m.MenuChoice, kCancel + 1, key);
-      DrawItemEntries(m);
-    } while (key != common::kEnterKey);
+    common::PollMenu(m, m.MenuChoice, kCancel + 1, [&] { DrawItemEntries(m); });
     DrawTargetGrid(m);
 
     if (m.MenuChoice == kCancel) {

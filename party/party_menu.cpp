@@ -62,14 +62,10 @@ void PartyMenu(common::Module& m, const PartyMenuForm& form) {
   const auto count = static_cast<int16_t>(entries.size());
   common::DrawPartyMenuFrame(m);
   m.MenuChoice = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(m.machine);
-    m.MenuChoice = common::MenuStep(m.MenuChoice, count, key);
-    // Drawn on every pass, key or none.
+  common::PollMenu(m, m.MenuChoice, count, [&] {
     for (int16_t i = 0; i < count; ++i)
       common::DrawText(m, entries[i].text, 120, entries[i].y, common::MenuEntry(i == m.MenuChoice));
-  } while (key != common::kEnterKey);
+  });
 
   switch (entries[m.MenuChoice].action) {
     case Action::Status:

@@ -33,13 +33,10 @@ std::string SignedNumber(int64_t value) {
 int16_t ChooseLine(common::Module& m, std::span<const MenuLine> lines) {
   const auto count = static_cast<int16_t>(lines.size());
   int16_t cursor = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(m.machine);
-    cursor = common::MenuStep(cursor, count, key);
+  common::PollMenu(m, cursor, count, [&] {
     for (int16_t i = 0; i < count; ++i)
       common::DrawText(m, lines[i].text, 12, lines[i].y, common::MenuEntry(i == cursor));
-  } while (key != common::kEnterKey);
+  });
   return cursor;
 }
 

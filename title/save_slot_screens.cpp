@@ -65,12 +65,7 @@ void DrawSlotMenu(Title& t) {
 
 // Runs the menu from the entry selected until Enter.
 void PollSlotMenu(Title& t) {
-  std::string key;
-  do {
-    key = common::ReadUpperKey(t.machine);
-    t.SelectedEntry = common::MenuStep(t.SelectedEntry, 4, key);
-    DrawSlotMenu(t);
-  } while (key != common::kEnterKey);
+  common::PollMenu(t, t.SelectedEntry, 4, [&] { DrawSlotMenu(t); });
 }
 
 }  // namespace

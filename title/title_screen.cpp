@@ -42,13 +42,7 @@ void OpeningSequence(Title& t) {
 // Runs the menu until Enter; SelectedEntry is then the chosen entry.
 void PollTitleMenu(Title& t) {
   t.SelectedEntry = 0;
-  std::string key;
-  do {
-    key = common::ReadUpperKey(t.machine);
-    t.SelectedEntry = common::MenuStep(t.SelectedEntry, 4, key);
-    // Drawn on every pass, key or none.
-    common::DrawMenu(t, kTitleMenu, t.SelectedEntry);
-  } while (key != common::kEnterKey);
+  common::PollMenu(t, t.SelectedEntry, kTitleMenu);
 }
 
 [[noreturn]] void QuitScreen(Title& t) {
