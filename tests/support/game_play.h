@@ -14,7 +14,9 @@
 
 #include "common/text_record.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/screen_routes.h"
 #include "tests/support/temp_game_folder.h"
+#include "world/walk_world.h"
 
 namespace testing_support {
 
@@ -56,6 +58,26 @@ class GamePlay : public ::testing::Test {
         "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
         "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
     folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
+  }
+
+  // Slot 1 on a plain cell of the world beside the cell of the sector, with the party line given
+  // ("1,2,0,0,0,0"); returns the key that steps from there onto the cell, "" when no plain cell
+  // lies beside it.
+  std::string StandBeside(int sector, int cell, const std::string& partyLine) const {
+    const std::vector<int16_t> cells = SectorMap(sector);
+    for (const Way& way : kWays) {
+      // Coming from the other side of this way's step.
+      const int from = cell - way.shift;
+      if (from < 0 || from >= 60 || way.onEdge(from)) continue;
+      if (world::ClassOfTile(cells[from]) != world::TileClass::Plain) continue;
+      folder.Write("clip.brd", "1\r\n");
+      folder.Write("Game1.sav", partyLine + "\r\n" + std::to_string(sector) + "," +
+                                    std::to_string(from) + "," +
+                                    std::to_string(10 + 30 * (from % 10)) + "," +
+                                    std::to_string(10 + 30 * (from / 10)) + "\r\n");
+      return way.key;
+    }
+    return "";
   }
 
   // The 60 codes of a screen map of the folder, and the map of a world sector.

@@ -17,7 +17,6 @@
 #include "place/interior.h"
 #include "tests/support/game_play.h"
 #include "tests/support/screen_routes.h"
-#include "world/walk_world.h"
 
 namespace {
 
@@ -54,20 +53,8 @@ class HomePlay : public testing_support::GamePlay {
   // Slot 1 on a plain cell beside the manor, led by the given character with a second member
   // when one is given; returns the key that steps onto the manor.
   std::string BesideManor(const common::ManorRecord& manor, int16_t leader, int16_t second = 0) {
-    const Cells sector = SectorMap(manor.At.sector);
-    for (const Way& way : kWays) {
-      const int from = manor.At.cell - way.shift;
-      if (from < 0 || from >= 60 || way.onEdge(from)) continue;
-      if (world::ClassOfTile(sector[from]) != world::TileClass::Plain) continue;
-      folder.Write("clip.brd", "1\r\n");
-      folder.Write("Game1.sav", std::to_string(leader) + "," + std::to_string(second) +
-                                    ",0,0,0,0\r\n" + std::to_string(manor.At.sector) + "," +
-                                    std::to_string(from) + "," +
-                                    std::to_string(10 + 30 * (from % 10)) + "," +
-                                    std::to_string(10 + 30 * (from / 10)) + "\r\n");
-      return way.key;
-    }
-    return "";
+    return StandBeside(manor.At.sector, manor.At.cell,
+                       std::to_string(leader) + "," + std::to_string(second) + ",0,0,0,0");
   }
 
   // The keys of the shortest walk through the castle from a spot to a goal: over the cells that

@@ -16,7 +16,6 @@
 #include "tests/support/game_play.h"
 #include "tests/support/screen_routes.h"
 #include "town/walk_town.h"
-#include "world/walk_world.h"
 
 namespace {
 
@@ -55,30 +54,13 @@ class TownPlay : public testing_support::GamePlay {
   // Slot 1 on a plain cell beside the town's entrance, led by the hero with the gold given, and
   // a second member, Elk; returns the key that steps onto the entrance.
   std::string BesideTown(const Town& t, int32_t gold = 200, int16_t leaderHP = 30) {
-    const Cells sector = SectorMap(t.sector);
-    for (const Way& way : kWays) {
-      // Coming from the other side of this way's step.
-      const int from = t.cell - way.shift;
-      if (from < 0 || from >= 60 || way.onEdge(from)) continue;
-      if (world::ClassOfTile(sector[from]) != world::TileClass::Plain) continue;
-      folder.Write("clip.brd", "1\r\n");
-      folder.Write("Game1.sav", "1,2,0,0,0,0\r\n" + std::to_string(t.sector) + "," +
-                                    std::to_string(from) + "," +
-                                    std::to_string(10 + 30 * (from % 10)) + "," +
-                                    std::to_string(10 + 30 * (from / 10)) + "\r\n");
-      folder.Write("Guard1.SAV",
-                   std::to_string(leaderHP) +
-                       ",30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1," +
-                       std::to_string(gold) + ",100,3\r\n");
-      folder.Write("Elk1.SAV", "28,28,12,12,60,80,8,11,\"Knife\",\"Cloth\",0,1,0,100,4\r\n");
-      folder.Write(
-          "Item1.SAV",
-          "\"Herb\",\"Hlg W\",\"Hlg S\",\"Elixr\",\"Rcv F\",\"Rcv R\",\"Rev M\",\"Shd M\","
-          "\"Bst M\",\"Fre S\",\"Eth S\",\"Wnd S\",\"Ltn S\"\r\n3,0,0,2,0,0,0,0,0,0,0,0,0\r\n");
-      folder.Write("Daithen1.SAV", "0,0,0,0,0,0,0,0\r\n");
-      return way.key;
-    }
-    return "";
+    // A new game's files, the hero with the gold and the HP given.
+    WriteNewGameSlot();
+    folder.Write("Guard1.SAV", std::to_string(leaderHP) +
+                                   ",30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1," +
+                                   std::to_string(gold) + ",100,3\r\n");
+    folder.Write("Elk1.SAV", "28,28,12,12,60,80,8,11,\"Knife\",\"Cloth\",0,1,0,100,4\r\n");
+    return StandBeside(t.sector, t.cell, "1,2,0,0,0,0");
   }
 
   // On the town's streets: the walk from one cell onto a building's (or any other) cell.
