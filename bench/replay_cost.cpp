@@ -38,7 +38,8 @@ double ChildrenCpu() {
 // Each dungeon stage sampled again from the party as the replay brought it through the gate:
 // battles in the dungeon, and the fight with its boss, each sample from that party anew.
 void SampleStages(const char* gameFolder, const std::vector<replay::RunResult>& runs, int samples) {
-  std::printf("== %d samples a stage, from the party at the dungeon's gate\n", samples);
+  std::printf("== %d samples a stage, from the party at the dungeon's gate (its level there)\n",
+              samples);
   size_t next = 0;
   std::vector<const replay::HandOver*> gates;
   for (const auto& run : runs)
@@ -55,11 +56,15 @@ void SampleStages(const char* gameFolder, const std::vector<replay::RunResult>& 
     request.ReadString();
     const std::string prefix = request.ReadString();
     int won = 0, fought = 0, bossWon = 0, bossFought = 0;
-    int16_t level = 0;
     // One copy of the data set a stage; the game writes only the files kept at the gate, which
     // are put back before each sample.
     testing_support::TempGameFolder folder(replay::ScratchRoot());
     folder.CopyFrom(gameFolder);
+    const int16_t level =
+        replay::SaveSlot(folder.ReadBack("Init.DAT"),
+                         [gate](std::string_view name) { return gate->File(name); })
+            .Leader()
+            .Level;
     for (int k = 0; k < samples; ++k) {
       for (bool boss : {false, true}) {
         if (boss && !replay::IsBoss(stage.meet)) continue;
@@ -81,7 +86,6 @@ void SampleStages(const char* gameFolder, const std::vector<replay::RunResult>& 
         });
         for (const auto& b : battles) {
           if (b.boss != boss) continue;
-          level = b.level;
           (boss ? bossFought : fought) += 1;
           (boss ? bossWon : won) += b.report.won ? 1 : 0;
         }
@@ -89,8 +93,9 @@ void SampleStages(const char* gameFolder, const std::vector<replay::RunResult>& 
     }
     std::printf("%-20s level %2d  battles %5.1f %% won of %3d", stage.dungeon, level,
                 fought ? 100.0 * won / fought : 0.0, fought);
-    if (bossFought)
-      std::printf("   the boss %5.1f %% beaten of %d", 100.0 * bossWon / bossFought, bossFought);
+    // The samples that fall on the way never meet the boss.
+    if (replay::IsBoss(stage.meet))
+      std::printf("   the boss met by %2d of %d, beaten by %2d", bossFought, samples, bossWon);
     std::printf("\n");
   }
 }
@@ -136,7 +141,7 @@ int ReplayCost(const char* gameFolder) {
   std::printf("%-34s %10.0f x real time (target: at least 1000)\n", "speed", virtualSeconds / cpu);
 
   struct Tally {
-    int fought = 0, won = 0, levelLow = 1000, levelHigh = 0;
+    int fought = 0, won = 0, roaming = 0, levelLow = 1000, levelHigh = 0;
   };
   std::vector<std::string> order;
   std::map<std::string, Tally> stages;
@@ -146,15 +151,27 @@ int ReplayCost(const char* gameFolder) {
     Tally& t = stages[b.stage];
     ++t.fought;
     t.won += b.report.won ? 1 : 0;
+    t.roaming += b.roaming ? 1 : 0;
     t.levelLow = std::min<int>(t.levelLow, b.level);
     t.levelHigh = std::max<int>(t.levelHigh, b.level);
   }
-  std::printf("== battles by stage (the hero's level when each began)\n");
+  // A stage's grind: the battles the player meets while he roams to and fro for the level (or the
+  // gold) the stage asks for, the ones on his way left out. A stage met twice counts both visits.
+  std::printf("== battles by stage (the hero's level when each began; those met roaming)\n");
+  const std::string* longest = nullptr;
   for (const std::string& stage : order) {
     const Tally& t = stages[stage];
-    std::printf("%-44s levels %2d-%2d  %4d fought  %5.1f %% won\n", stage.c_str(), t.levelLow,
-                t.levelHigh, t.fought, 100.0 * t.won / t.fought);
+    std::printf("%-44s levels %2d-%2d  %4d fought  %5.1f %% won  %3d roaming\n", stage.c_str(),
+                t.levelLow, t.levelHigh, t.fought, 100.0 * t.won / t.fought, t.roaming);
+    if (!longest || t.roaming > stages[*longest].roaming) longest = &stage;
   }
+  if (longest)
+    std::printf("%-34s %10d battles roaming, %s\n", "the longest grind", stages[*longest].roaming,
+                longest->c_str());
+  for (const replay::FoughtBattle& b : campaign.Battles())
+    if (!b.boss && !b.report.won)
+      std::printf("  lost: %s, level %d against %d %s\n", b.stage.c_str(), b.level,
+                  b.report.enemies, b.report.enemy.c_str());
   std::printf("== the bosses (the hero's level when the fight began)\n");
   for (const replay::FoughtBattle& b : campaign.Battles())
     if (b.boss)

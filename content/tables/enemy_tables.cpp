@@ -108,7 +108,7 @@ std::vector<Enemy> Interleave(const std::vector<Enemy>& a, const std::vector<Ene
 }
 
 int16_t Clamp16(double v) {
-  return static_cast<int16_t>(std::clamp(v, 0.0, 5436.0));
+  return static_cast<int16_t>(std::clamp(v, 0.0, 32767.0));
 }
 
 void Record(common::RecordWriter& w, const Enemy& e) {
@@ -118,9 +118,11 @@ void Record(common::RecordWriter& w, const Enemy& e) {
   const int agility = static_cast<int>(48 + 2 * l);
   const int defence = static_cast<int>((1 + 3 * l) * boost);
   const int hp = static_cast<int>((10 + 10 * l + l * l / 4) * boost);
-  // Experience keeps the battles a level takes to a few dozen up to the level of the last tower,
-  // where the cap that keeps six rewards within 16 bits is reached.
-  const int16_t exp = Clamp16(6 * std::pow(l, 2.5) * boost);
+  // Experience grows by three tenths more a level past the ninth, where the levels the hero needs
+  // grow steeply: the battles met on the way keep him ready for the next dungeon with little
+  // roaming.
+  const double pace = std::pow(1.3, std::max(0.0, l - 9));
+  const int16_t exp = Clamp16(6 * std::pow(l, 2.5) * boost * pace);
   // Gold keeps up with the store prices of the level, which grow a little faster than the square:
   // a lone hero who fights what he meets pays for the next grade of his weapon and armour within
   // a dozen battles or so.

@@ -75,7 +75,7 @@ std::vector<PlaceSpec> Specs() {
        "Tower of Infinite",
        0,
        "DInfin",
-       15,
+       14,
        T::kDarkCastle,
        "",
        ""},

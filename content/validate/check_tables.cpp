@@ -125,12 +125,12 @@ void CheckEnemyFiles(Checker& c) {
     const char* name;
     size_t count;
     int reference;
-    int rewardCap;
   };
-  const File files[] = {{"grasenem.ene", 43, 1, 5436},  {"destenem.ene", 40, 1, 5436},
-                        {"grdsenem.ene", 58, 1, 5436},  {"snowenem.ene", 40, 1, 5436},
-                        {"grsnenem.ene", 59, 1, 5436},  {"Dungenem.ene", 37, lowestDungeon, 5436},
-                        {"Boss.ene", 5, 1 << 30, 32767}};
+  // The rewards are paid in 32 bits: the file's 16-bit numbers are the only limit.
+  const File files[] = {{"grasenem.ene", 43, 1}, {"destenem.ene", 40, 1},
+                        {"grdsenem.ene", 58, 1}, {"snowenem.ene", 40, 1},
+                        {"grsnenem.ene", 59, 1}, {"Dungenem.ene", 37, lowestDungeon},
+                        {"Boss.ene", 5, 1 << 30}};
   for (const auto& file : files) {
     const auto items = c.Items(file.name);
     if (items.size() < file.count * 13) {
@@ -149,8 +149,7 @@ void CheckEnemyFiles(Checker& c) {
       }
       if (v[0] <= file.reference) easy = true;
       if (v[5] < 1) c.Fail(file.name, who + ": MaxHP must be at least 1");
-      if (v[7] > file.rewardCap || v[8] > file.rewardCap || v[7] < 0 || v[8] < 0)
-        c.Fail(file.name, who + ": Exp and Gold must keep the rewards within 16 bits");
+      if (v[7] < 0 || v[8] < 0) c.Fail(file.name, who + ": Exp and Gold may not be negative");
       for (int a : {9, 10}) {
         bool known = e[a].empty();
         for (const auto& [name, stem] : kEnemyAbilities) known = known || e[a] == name;

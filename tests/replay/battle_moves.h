@@ -28,6 +28,7 @@ struct FoughtBattle {
   int16_t level = 0;  // the leader's before the battle
   BattleReport report;
   bool boss = false;
+  bool roaming = false;  // met while the player roams to and fro for a level or for gold
 };
 
 // After a step that may meet a battle: fights it when one came, and keeps it in the list (with a

@@ -64,6 +64,13 @@ std::optional<Leg> WorldWalk::PlainStepFrom(Spot from, Spot avoid) const {
 }
 
 bool WorldWalk::Roam(const std::function<bool()>& enough) {
+  const size_t before = battles_.size();
+  const bool done = RoamUntil(enough);
+  for (size_t i = before; i < battles_.size(); ++i) battles_[i].roaming = true;
+  return done;
+}
+
+bool WorldWalk::RoamUntil(const std::function<bool()>& enough) {
   // To and fro between two plain tiles beside the walker; off an entrance first.
   const auto first = PlainStepFrom(at_, {});
   if (!first) p_.Fail("nowhere to roam beside the walker");

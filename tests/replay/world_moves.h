@@ -26,13 +26,14 @@ class WorldWalk {
   // on the way and is at home.
   bool WalkTo(Spot goal);
   // Walks a plain tile's neighbour and back again, and again, fighting what comes, until `enough`
-  // holds. False when the party fell.
+  // holds. False when the party fell. The battles met are marked as roaming.
   bool Roam(const std::function<bool()>& enough);
   // The question of the entrance the walker stands on, answered with its first answer.
   void Enter(std::string_view question);
 
  private:
   bool Follow(const Route& route);
+  bool RoamUntil(const std::function<bool()>& enough);
   std::optional<Leg> PlainStepFrom(Spot from, Spot avoid) const;
   bool StepOn(const Leg& leg);
 
