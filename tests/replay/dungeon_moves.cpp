@@ -6,7 +6,7 @@ namespace replay {
 
 DungeonVisit::DungeonVisit(Player& p, const std::string& screenPrefix,
                            std::vector<FoughtBattle>& battles)
-    : p_(p), atlas_(p.Files(), screenPrefix), battles_(battles) {}
+    : p_(p), atlas_(ReadDungeonAtlas(p.Files(), screenPrefix)), battles_(battles) {}
 
 bool DungeonVisit::Follow(const DungeonRoute& route) {
   for (const DungeonLeg& leg : route) {

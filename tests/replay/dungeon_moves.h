@@ -30,7 +30,7 @@ class DungeonVisit {
   bool Follow(const DungeonRoute& route);
 
   Player& p_;
-  DungeonAtlas atlas_;
+  DungeonMaps atlas_;
   std::vector<FoughtBattle>& battles_;
   Room at_{95, 54};
 };

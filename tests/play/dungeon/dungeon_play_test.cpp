@@ -12,14 +12,16 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/place_tables.h"
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
-#include "tests/play/dungeon/dungeon_routes.h"
+#include "tests/support/dungeon_routes.h"
 #include "tests/support/game_play.h"
 #include "tests/support/key_scripts.h"
 
@@ -27,9 +29,51 @@ namespace {
 
 namespace fs = std::filesystem;
 using dungeon::Step;
-using dungeon_play::DungeonMaps;
-using dungeon_play::Route;
+using testing_support::DungeonLeg;
+using testing_support::DungeonRoom;
+using testing_support::DungeonRoute;
 using Programs = std::vector<std::string>;
+
+// A route as a key script: its keys up to `end`, each step onto floor followed by the keys that
+// answer a battle there; from `end`, `last` meets the figure or leaves ("" for none).
+struct Route {
+  std::string keys;
+  DungeonRoom end;
+  std::string last;
+};
+
+std::optional<Route> KeysOf(DungeonRoom from, const std::optional<DungeonRoute>& legs,
+                            const std::string& afterRoll) {
+  if (!legs) return std::nullopt;
+  Route route{"", from, ""};
+  for (const DungeonLeg& leg : *legs) {
+    if (leg.kind == DungeonLeg::Kind::Meet || leg.kind == DungeonLeg::Kind::Exit) {
+      route.last = leg.key;
+      break;
+    }
+    route.keys += leg.key + (leg.kind == DungeonLeg::Kind::Step ? " " + afterRoll : "") + " ";
+    route.end = leg.to;
+  }
+  return route;
+}
+
+// A dungeon's maps with their routes as key scripts.
+class DungeonMaps {
+ public:
+  explicit DungeonMaps(testing_support::DungeonMaps maps) : maps_(std::move(maps)) {}
+  std::optional<Route> ToFigure(DungeonRoom from, Step figure, const std::string& afterRoll) const {
+    return KeysOf(from, maps_.RouteTo(from, figure), afterRoll);
+  }
+  std::optional<Route> ToExit(DungeonRoom from, const std::string& afterRoll) const {
+    return KeysOf(from, maps_.RouteOut(from), afterRoll);
+  }
+  Route ToFarthest(DungeonRoom from, const std::string& afterRoll) const {
+    return *KeysOf(from, maps_.RouteFarthest(from), afterRoll);
+  }
+
+ private:
+  testing_support::DungeonMaps maps_;
+};
 
 // After every step onto floor: enough Enters to win a battle of one enemy with ATTACK and to go on
 // after the victory. The walker ignores them when no battle comes.
@@ -117,14 +161,14 @@ class DungeonPlay : public testing_support::GamePlay {
   }
 
   DungeonMaps MapsOf(const common::DungeonRecord& d) {
-    std::vector<std::array<int16_t, 60>> screens(101);
-    for (int s = 1; s <= 100; ++s) {
+    testing_support::DungeonMaps::Screens screens(100, std::array<int16_t, 60>{});
+    for (int s = 0; s < 100; ++s) {
       char name[32];
-      std::snprintf(name, sizeof name, "%s%02d.MAP", d.ScreenPrefix.c_str(), s - 1);
+      std::snprintf(name, sizeof name, "%s%02d.MAP", d.ScreenPrefix.c_str(), s);
       common::RecordReader in(folder.ReadBack(name));
-      for (int16_t& code : screens[static_cast<size_t>(s)]) code = in.ReadInt16();
+      for (int16_t& code : *screens[static_cast<size_t>(s)]) code = in.ReadInt16();
     }
-    return DungeonMaps(std::move(screens));
+    return DungeonMaps(testing_support::DungeonMaps(std::move(screens)));
   }
 
   std::string SlotPosition() {
@@ -139,7 +183,7 @@ class DungeonPlay : public testing_support::GamePlay {
   }
 
   std::vector<common::DungeonRecord> dungeons;
-  const dungeon_play::Spot entrance{95, 54};
+  const DungeonRoom entrance{95, 54};
 };
 
 std::string TestNameOf(std::string name) {
