@@ -7,7 +7,7 @@
 
 #include "content/tables/tile_codes.h"
 #include "content/tables/world_build.h"
-#include "content/tables/world_place_specs.h"
+#include "content/tables/world_place_plans.h"
 
 namespace content::world_build {
 
@@ -35,7 +35,7 @@ int LetterOffset(Ground g) {
 // The code of a place's tile at c: its picture for the ground of the climate there, or, where
 // that ground cannot lie round it beside the mountains and places near, for a ground that can
 // (a place at the foot of a range stands on the range's grass). 0 when none can.
-int16_t PlaceCode(const Terrain& t, const PlaceSpec& s, WorldCell c) {
+int16_t PlaceCode(const Terrain& t, const PlacePlan& s, WorldCell c) {
   auto fits = [&](int16_t code) { return GroundFits(t, c, tiles::LookOf(code).ground); };
   if (s.kind != P::Harbour && (s.codeBase == T::kZorvCastle || s.codeBase == T::kDarkCastle))
     return fits(s.codeBase) ? s.codeBase : 0;
@@ -95,7 +95,7 @@ bool InRegion(Region r, WorldCell c) {
   return false;
 }
 
-bool Fits(const Terrain& t, const PlaceSpec& s, WorldCell c) {
+bool Fits(const Terrain& t, const PlacePlan& s, WorldCell c) {
   if (!Terrain::Inside(c) || t.kind[Terrain::Index(c)] != kLand) return false;
   if (!InRegion(s.region, c)) return false;
   if (NearEntrance(t, c)) return false;
@@ -120,7 +120,7 @@ bool Fits(const Terrain& t, const PlaceSpec& s, WorldCell c) {
   return !IsSea(t, a) && t.kind[Terrain::Index(a)] != kInlandWater;
 }
 
-WorldCell Snap(const Terrain& t, const PlaceSpec& s) {
+WorldCell Snap(const Terrain& t, const PlacePlan& s) {
   if (s.name == "Fasdar") return s.want;  // fixed: the new game starts here
   for (int r = 0; r < 30; ++r) {
     WorldCell best{-1, -1};
@@ -218,12 +218,12 @@ void BuildRoad(Terrain& t, WorldCell from, const std::vector<uint8_t>& network) 
 }  // namespace
 
 void PlacePlaces(Terrain& t, World& w) {
-  const auto specs = Specs();
+  const auto plans = PlacePlans();
   struct Placed {
     WorldCell at, access;
   };
   std::vector<Placed> placed;
-  for (const auto& s : specs) {
+  for (const auto& s : plans) {
     const WorldCell at = Snap(t, s);
     const WorldCell access = AccessOf(t, at, s.kind);
     const int16_t code = PlaceCode(t, s, at);
@@ -239,13 +239,13 @@ void PlacePlaces(Terrain& t, World& w) {
   for (int region = kNorth; region <= kSouthIsle; ++region) {
     std::vector<uint8_t> network(kWorldWidth * kWorldHeight, 0);
     bool first = true;
-    for (size_t k = 0; k < specs.size(); ++k) {
-      if (specs[k].region != region) continue;
+    for (size_t k = 0; k < plans.size(); ++k) {
+      if (plans[k].region != region) continue;
       if (!first) {
         try {
           BuildRoad(t, placed[k].access, network);
         } catch (const std::logic_error&) {
-          throw std::logic_error("no road reaches " + specs[k].name);
+          throw std::logic_error("no road reaches " + plans[k].name);
         }
       }
       first = false;
@@ -272,17 +272,17 @@ void PlacePlaces(Terrain& t, World& w) {
 
   // The place records.
   auto labelOf = [&](const std::string& label) -> size_t {
-    for (size_t k = 0; k < specs.size(); ++k)
-      if (specs[k].kind == P::Harbour && specs[k].name == label) return k;
+    for (size_t k = 0; k < plans.size(); ++k)
+      if (plans[k].kind == P::Harbour && plans[k].name == label) return k;
     throw std::logic_error("no harbour " + label);
   };
   auto findDungeon = [&](const std::string& name) -> size_t {
-    for (size_t k = 0; k < specs.size(); ++k)
-      if (specs[k].kind == P::Dungeon && specs[k].name == name) return k;
+    for (size_t k = 0; k < plans.size(); ++k)
+      if (plans[k].kind == P::Dungeon && plans[k].name == name) return k;
     throw std::logic_error("no dungeon " + name);
   };
-  for (size_t k = 0; k < specs.size(); ++k) {
-    const auto& s = specs[k];
+  for (size_t k = 0; k < plans.size(); ++k) {
+    const auto& s = plans[k];
     const auto code = t.entrance[Terrain::Index(placed[k].at)];
     switch (s.kind) {
       case P::Town:
@@ -305,7 +305,7 @@ void PlacePlaces(Terrain& t, World& w) {
   }
   for (const char* name : kDungeonOrder) {
     const size_t k = findDungeon(name);
-    const auto& s = specs[k];
+    const auto& s = plans[k];
     WorldCell back = placed[k].access;
     if (s.name == "Under Pass") back = placed[findDungeon("Dungeon Pass")].access;
     if (s.name == "Dungeon Pass") back = placed[findDungeon("Under Pass")].access;

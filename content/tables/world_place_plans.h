@@ -17,7 +17,7 @@ enum class PlaceKind { Town, Manor, Harbour, Dungeon };
 // the great range, and the three isles. Harbours and the underground passage link them.
 enum Region { kNorth, kSouth, kEastIsle, kDesertIsle, kSouthIsle };
 
-struct PlaceSpec {
+struct PlacePlan {
   PlaceKind kind;
   Region region;
   WorldCell want;
@@ -30,7 +30,7 @@ struct PlaceSpec {
   std::string destination;  // harbours: the name shown in the question
 };
 
-std::vector<PlaceSpec> Specs();
+std::vector<PlacePlan> PlacePlans();
 
 // The order of the dungeon records: the story's order, with the two passage ends as records 4
 // and 9, which the map viewer leaves out of its list.

@@ -1,4 +1,4 @@
-#include "content/tables/world_place_specs.h"
+#include "content/tables/world_place_plans.h"
 
 #include "content/tables/tile_codes.h"
 
@@ -7,7 +7,7 @@ namespace content::world_build {
 using P = PlaceKind;
 namespace T = content::tiles;
 
-std::vector<PlaceSpec> Specs() {
+std::vector<PlacePlan> PlacePlans() {
   return {
       // The north and the green middle lands, from the hero's castle outwards.
       {P::Manor, kNorth, {63, 7}, "Fasdar", 1, "Daithen", 0, T::kCastle0G, "", ""},
