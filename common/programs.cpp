@@ -20,15 +20,6 @@ const Program* Find(std::span<const Program> programs, std::string_view fileName
   return nullptr;
 }
 
-int NotBuiltYet(platform::Machine& machine, const Program& program) {
-  const std::string message = std::string(program.fileName) + " is not built yet.";
-  machine.SetTextMode();
-  machine.Text().Print(message + "\n");
-  std::cerr << message << "\n";
-  machine.RunEnding();
-  return 1;
-}
-
 }  // namespace
 
 bool SameFileName(std::string_view a, std::string_view b) {
@@ -83,7 +74,6 @@ int RunGame(platform::Machine& machine, std::span<const Program> programs,
       return platform::StartOutsideProgram(path);
     }
     machine.ProgramStarted(program->fileName);
-    if (!program->run) return NotBuiltYet(machine, *program);
     try {
       // What a stop in the middle of a rewrite left behind goes before the program writes.
       machine.Files().RemoveStaleRewrites();

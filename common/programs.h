@@ -15,8 +15,8 @@ namespace common {
 struct Program {
   std::string_view fileName;  // "Zorv.GAM": the name it is started by (matched regardless of case)
   std::string_view module;    // "ZORV": the name fatal messages give
-  // The program; returning from it ends the game. Null for a program that is not built yet.
-  void (*run)(platform::Machine& machine) = nullptr;
+  // The program; returning from it ends the game.
+  void (*run)(platform::Machine& machine);
 };
 
 // Ends the running program and starts the named one. "File not found" when the game folder holds

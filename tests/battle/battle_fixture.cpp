@@ -11,6 +11,7 @@
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
 
 namespace battle_test {
@@ -183,8 +184,8 @@ int BattleTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view
   Start(keys);
   const common::Program programs[] = {
       {"Zorv.GAM", "ZORV", program},
-      {"Home.GAM", "HOME", nullptr},
-      {"Cave.GAM", "CAVE", nullptr},
+      {"Home.GAM", "HOME", &testing_support::ProgramLeftOut},
+      {"Cave.GAM", "CAVE", &testing_support::ProgramLeftOut},
   };
   return common::RunGame(Machine(), programs, "Zorv.GAM");
 }

@@ -87,8 +87,8 @@ class BattleTest : public testing_support::HeadlessGameTest<> {
   // with the character table read and the screen map drawn.
   common::Module& Start(std::string_view keys, double clock = 12 * 3600.0);
   // Runs the routine as the program "Zorv.GAM" under a fresh machine playing the key script; a
-  // hand-over to "Home.GAM" or "Cave.GAM" ends the run there (they are not built here). Returns
-  // the exit code; Backend().ProgramsStarted() lists the programs.
+  // hand-over to "Home.GAM" or "Cave.GAM" ends the run there (they are left out of the fixture).
+  // Returns the exit code; Backend().ProgramsStarted() lists the programs.
   int RunAsWorld(void (*program)(platform::Machine&), std::string_view keys);
   // The enemy group of the foe, `count` of them alive at full hit points.
   void SetEnemies(const Foe& foe, int count);

@@ -7,6 +7,7 @@
 #include "cutscene/scenes.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "tests/support/record_files.h"
 #include "tests/support/slot_files.h"
 
@@ -76,8 +77,8 @@ int CutSceneTest::Run(std::string_view keys) {
   platform::Machine& machine = StartMachine(keys);
   const common::Program programs[] = {
       {"CutScene.GAM", "CUTSCENE", &cutscene::Run},
-      {"Zorv.GAM", "ZORV", nullptr},
-      {"Cave.GAM", "CAVE", nullptr},
+      {"Zorv.GAM", "ZORV", &testing_support::ProgramLeftOut},
+      {"Cave.GAM", "CAVE", &testing_support::ProgramLeftOut},
   };
   return common::RunGame(machine, programs, "CutScene.GAM");
 }

@@ -39,7 +39,7 @@ TEST_F(CutSceneTest, EachSceneMovesTheStoryOnAndStartsTheProgramAfterIt) {
       EXPECT_EQ(code, 0);
       EXPECT_EQ(Programs(), std::vector<std::string>{"CutScene.GAM"});
     } else {
-      EXPECT_EQ(code, 1);  // the next program is not built in the fixture
+      EXPECT_EQ(code, 1);  // the next program is left out of the fixture
       EXPECT_EQ(Programs(), (std::vector<std::string>{"CutScene.GAM", row.next}));
     }
   }

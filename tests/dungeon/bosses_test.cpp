@@ -104,7 +104,8 @@ TEST_F(BossesTest, WonOrFledEachBossAsksForItsSceneAndStartsTheCutScene) {
       WriteSlot({1});
       Write("CutScene.Dat", "\"Daithen9\",9\r\n");
       const std::string keys = std::string(e.key) + " " + Keys(e.pages) + battleKeys;
-      EXPECT_EQ(RunAsCave(&CaveFrom<95, 44>, keys), 1);  // the cut-scene program is not built here
+      EXPECT_EQ(RunAsCave(&CaveFrom<95, 44>, keys),
+                1);  // the cut-scene program is left out of the fixture
       EXPECT_EQ(ProgramsStarted(), (Programs{"Cave.GAM", "CutScene.GAM"}));
       EXPECT_TRUE(Backend().ScriptUsedUp());
       EXPECT_EQ(Read("CutScene.Dat"), e.request);

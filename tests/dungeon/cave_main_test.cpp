@@ -70,7 +70,7 @@ TEST_F(DungeonTest, StepsDownBelowTheBottomRowLeaveForTheWorldWritingNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fixture::RewriteLog rewrites(folder.Path());
-    EXPECT_EQ(RunAsCave(c.program, "down"), 1);  // the world is not built in this folder
+    EXPECT_EQ(RunAsCave(c.program, "down"), 1);  // the world is left out of the fixture
     EXPECT_EQ(ProgramsStarted(), (Programs{"Cave.GAM", "Zorv.GAM"}));
     // Only the start-up's rewrites, which write the files back as they were read.
     EXPECT_EQ(rewrites.Take(), c.rewrites);

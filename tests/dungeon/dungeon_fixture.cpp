@@ -13,6 +13,7 @@
 #include "dungeon/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
 
 namespace dungeon_test {
@@ -132,9 +133,9 @@ int DungeonTest::RunAsCave(void (*program)(platform::Machine&), std::string_view
   Start(keys);
   const common::Program programs[] = {
       {"Cave.GAM", "CAVE", program},
-      {"Zorv.GAM", "ZORV", nullptr},
-      {"Home.GAM", "HOME", nullptr},
-      {"CutScene.GAM", "CUTSCENE", nullptr},
+      {"Zorv.GAM", "ZORV", &testing_support::ProgramLeftOut},
+      {"Home.GAM", "HOME", &testing_support::ProgramLeftOut},
+      {"CutScene.GAM", "CUTSCENE", &testing_support::ProgramLeftOut},
   };
   return common::RunGame(Machine(), programs, "Cave.GAM");
 }

@@ -8,6 +8,7 @@
 #include "common/text_record.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 
 namespace party_test {
 
@@ -118,7 +119,8 @@ int PartyTest::RunAsProgram(void (*program)(platform::Machine&), std::string_vie
   Start(keys);
   Write("Zorv.GAM", "");
   Write("Map.GAM", "");
-  const common::Program programs[] = {{"Zorv.GAM", "ZORV", program}, {"Map.GAM", "MAP", nullptr}};
+  const common::Program programs[] = {{"Zorv.GAM", "ZORV", program},
+                                      {"Map.GAM", "MAP", &testing_support::ProgramLeftOut}};
   return common::RunGame(Machine(), programs, "Zorv.GAM");
 }
 

@@ -72,7 +72,7 @@ class PartyTest : public testing_support::HeadlessGameTest<> {
   // whose character table is loaded.
   common::Module& Start(std::string_view keys);
   // Runs the program as the one started by "Zorv.GAM" under a fresh machine playing the key
-  // script; "Map.GAM" is there but not built, so a hand-over to it ends the run with exit code 1.
+  // script; "Map.GAM" is left out, so a hand-over to it ends the run with exit code 1.
   // Returns the exit code.
   int RunAsProgram(void (*program)(platform::Machine&), std::string_view keys);
 

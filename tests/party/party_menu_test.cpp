@@ -108,7 +108,7 @@ TEST_F(PartyMenuTest, SaveAndQuitSavesThePartyAndEndsTheGameOnAnEmptyTextScreen)
 TEST_F(PartyMenuTest, ViewMapSavesThePartyAndStartsTheMapViewer) {
   WriteParty({{1, 40}, {2, 0}});
   fixture::RewriteLog rewrites(folder.Path());
-  // Map.GAM is not built in this run, so the run ends there.
+  // Map.GAM is left out of this run, so the run ends there.
   EXPECT_EQ(RunAsProgram(&MenuAfterAStep<true>, "down down down enter"), 1);
   EXPECT_EQ(rewrites.Take(), kPartySaved);
   EXPECT_EQ(Read("Game1.SAV"), "1,2,0,0,0,0\r\n22,14,130,40\r\n");

@@ -12,18 +12,8 @@ using testing_support::TempGameFolder;
 
 using Outcome = testing_support::HeadlessRun;
 
-struct ProgramName {
-  const char* fileName;
-  bool built;
-};
-
-// Which programs this build holds, as the build tells the game's program table.
-constexpr ProgramName kProgramNames[] = {
-    {"GAME", ZORV_HAS_TITLE},       {"Zorv.GAM", ZORV_HAS_WORLD},
-    {"Town.GAM", ZORV_HAS_TOWN},    {"Home.GAM", ZORV_HAS_HOME},
-    {"Cave.GAM", ZORV_HAS_DUNGEON}, {"Map.GAM", ZORV_HAS_MAPVIEW},
-    {"Story.gam", ZORV_HAS_STORY},  {"CutScene.GAM", ZORV_HAS_CUTSCENE},
-};
+constexpr const char* kProgramNames[] = {"GAME",     "Zorv.GAM", "Town.GAM",  "Home.GAM",
+                                         "Cave.GAM", "Map.GAM",  "Story.gam", "CutScene.GAM"};
 
 class GameExecutable : public testing::Test {
  protected:
@@ -49,19 +39,12 @@ std::string OtherCase(std::string name) {
 }
 
 TEST_F(GameExecutable, RunsTheProgramItIsStartedAsWithoutRegardToCase) {
-  for (const ProgramName& program : kProgramNames) {
-    for (const std::string& name : {std::string(program.fileName), OtherCase(program.fileName)}) {
+  for (const char* fileName : kProgramNames) {
+    for (const std::string& name : {std::string(fileName), OtherCase(fileName)}) {
       const Outcome run = Start(name, "esc");
-      const std::string started = std::string("program: ") + program.fileName + "\n";
-      if (!program.built) {
-        EXPECT_EQ(run.code, 1) << name;
-        EXPECT_EQ(run.err, started + program.fileName + " is not built yet.\n") << name;
-        EXPECT_EQ(run.out, std::string(program.fileName) + " is not built yet.\n") << name;
-      } else {
-        // In an empty folder a program stops at its first file or at the end of the keys.
-        EXPECT_TRUE(run.code == 1 || run.code == 3) << name << " ended with " << run.code;
-        EXPECT_TRUE(run.err.starts_with(started)) << run.err;
-      }
+      // In an empty folder a program stops at its first file or at the end of the keys.
+      EXPECT_TRUE(run.code == 1 || run.code == 3) << name << " ended with " << run.code;
+      EXPECT_TRUE(run.err.starts_with(std::string("program: ") + fileName + "\n")) << run.err;
     }
   }
 }

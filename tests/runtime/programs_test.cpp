@@ -70,17 +70,11 @@ void ToBroken(Machine& machine) {
 }
 
 constexpr Program kPrograms[] = {
-    {"GAME", "GAME", &First},
-    {"Second.GAM", "SECOND", &Second},
-    {"Leaves.GAM", "LEAVES", &Leaves},
-    {"Missing.GAM", "MISSING", &Returns},
-    {"Broken.GAM", "BROKEN", &Broken},
-    {"Greedy.GAM", "GREEDY", &Greedy},
-    {"Waits.GAM", "WAITS", &Waits},
-    {"Returns.GAM", "RETURNS", &Returns},
-    {"Unbuilt.GAM", "UNBUILT", nullptr},
-    {"ToOut.GAM", "TOOUT", &ToOutside},
-    {"ToBroken.GAM", "TOBROKEN", &ToBroken},
+    {"GAME", "GAME", &First},           {"Second.GAM", "SECOND", &Second},
+    {"Leaves.GAM", "LEAVES", &Leaves},  {"Missing.GAM", "MISSING", &Returns},
+    {"Broken.GAM", "BROKEN", &Broken},  {"Greedy.GAM", "GREEDY", &Greedy},
+    {"Waits.GAM", "WAITS", &Waits},     {"Returns.GAM", "RETURNS", &Returns},
+    {"ToOut.GAM", "TOOUT", &ToOutside}, {"ToBroken.GAM", "TOBROKEN", &ToBroken},
     {"Faulty.GAM", "FAULTY", &Faulty},
 };
 
@@ -95,9 +89,8 @@ class Programs : public testing::Test {
  protected:
   Programs() {
     // Every program file is in the game folder but Missing.GAM; spellings differ from the calls.
-    for (const char* name :
-         {"GAME", "SECOND.GAM", "leaves.gam", "Broken.GAM", "Greedy.GAM", "Waits.GAM",
-          "Returns.GAM", "Unbuilt.GAM", "ToOut.GAM", "ToBroken.GAM", "Faulty.GAM"})
+    for (const char* name : {"GAME", "SECOND.GAM", "leaves.gam", "Broken.GAM", "Greedy.GAM",
+                             "Waits.GAM", "Returns.GAM", "ToOut.GAM", "ToBroken.GAM", "Faulty.GAM"})
       folder_.Write(name, "");
   }
   Outcome Start(std::string_view name, const std::string& script = "") {
@@ -186,13 +179,6 @@ TEST_F(Programs, AUsedUpKeyScriptEndsTheRunWithCode3) {
   EXPECT_EQ(run.code, 3);
   EXPECT_EQ(run.err, "program: Waits.GAM\nkey script ended\n");
   EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "last.png"));
-}
-
-TEST_F(Programs, AProgramNotBuiltYetSaysSoAndEndsWithCode1) {
-  const Outcome run = Start("Unbuilt.GAM");
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err, "program: Unbuilt.GAM\nUnbuilt.GAM is not built yet.\n");
-  EXPECT_EQ(run.out, "Unbuilt.GAM is not built yet.\n");
 }
 
 TEST_F(Programs, TheGameEndsWithCode0WhenItsProgramReturns) {

@@ -6,6 +6,7 @@
 #include "story/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "tests/support/record_files.h"
 #include "tests/support/slot_files.h"
 
@@ -73,7 +74,7 @@ int StoryTest::Run(std::string_view keys) {
   platform::Machine& machine = StartMachine(keys);
   const common::Program programs[] = {
       {"Story.gam", "STORY", &story::Run},
-      {"Home.GAM", "HOME", nullptr},
+      {"Home.GAM", "HOME", &testing_support::ProgramLeftOut},
   };
   return common::RunGame(machine, programs, "Story.gam");
 }

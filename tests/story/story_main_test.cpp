@@ -54,7 +54,7 @@ TEST_F(StoryTest, TheHerosOpeningWritesHisCastleAndStartsTheCastleProgram) {
     if (!c.requestOnDisk) std::filesystem::remove(folder.Path() / "TownName.Dat");
     auto expected = Files();
     expected["TownName.Dat"] = "\"Fasdar\",\"Daithen\"\r\n";
-    EXPECT_EQ(Run(Enters(kOpeningPages)), 1);  // the castle program is not built in the fixture
+    EXPECT_EQ(Run(Enters(kOpeningPages)), 1);  // the castle program is left out of the fixture
     EXPECT_TRUE(Backend().ScriptUsedUp());
     EXPECT_EQ(Programs(), (std::vector<std::string>{"Story.gam", "Home.GAM"}));
     EXPECT_EQ(Files(), expected);

@@ -8,6 +8,7 @@
 #include "common/start_tables.h"
 #include "common/text_record.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "title/program.h"
 
 namespace title_test {
@@ -118,9 +119,10 @@ int TitleTest::RunGame(std::string_view keyScript) {
   t_.reset();
   platform::Machine& machine = StartMachine(keyScript);
   // The programs it hands over to are not there: the hand-over is what is looked at.
-  const std::array programs = {common::Program{"GAME", "GAME", &title::Run},
-                               common::Program{"Zorv.GAM", "ZORV", nullptr},
-                               common::Program{"Story.gam", "STORY", nullptr}};
+  const std::array programs = {
+      common::Program{"GAME", "GAME", &title::Run},
+      common::Program{"Zorv.GAM", "ZORV", &testing_support::ProgramLeftOut},
+      common::Program{"Story.gam", "STORY", &testing_support::ProgramLeftOut}};
   return common::RunGame(machine, programs, "GAME");
 }
 

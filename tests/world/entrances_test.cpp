@@ -50,7 +50,8 @@ class EntrancesTest : public WorldTest {
 
 TEST_F(EntrancesTest, EnteringATownSavesEverythingWritesItsNameAndStartsTheTownProgram) {
   WriteSlotByHand({{1}, {2}}, kEntrance);
-  EXPECT_EQ(RunAsWorld(&RoutineAtSlotPosition<world::EnterTown>, "enter"), 1);  // not built
+  EXPECT_EQ(RunAsWorld(&RoutineAtSlotPosition<world::EnterTown>, "enter"),
+            1);  // left out of the fixture
   EXPECT_EQ(Backend().ProgramsStarted(), (Programs{"Zorv.GAM", "Town.GAM"}));
   EXPECT_EQ(Read("TownName.Dat"), "\"Fasdar\"\r\n");
   EXPECT_EQ(SlotPosition(), "30,44,130,130\r\n");

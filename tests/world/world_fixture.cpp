@@ -12,6 +12,7 @@
 #include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
 #include "world/world_main.h"
 
@@ -215,9 +216,11 @@ world::World& WorldTest::Start(std::string_view keys, double clock) {
 int WorldTest::RunAsWorld(void (*program)(platform::Machine&), std::string_view keys) {
   Start(keys);
   const common::Program programs[] = {
-      {"Zorv.GAM", "ZORV", program},         {"Town.GAM", "TOWN", nullptr},
-      {"Home.GAM", "HOME", nullptr},         {"Cave.GAM", "CAVE", nullptr},
-      {"CutScene.GAM", "CUTSCENE", nullptr},
+      {"Zorv.GAM", "ZORV", program},
+      {"Town.GAM", "TOWN", &testing_support::ProgramLeftOut},
+      {"Home.GAM", "HOME", &testing_support::ProgramLeftOut},
+      {"Cave.GAM", "CAVE", &testing_support::ProgramLeftOut},
+      {"CutScene.GAM", "CUTSCENE", &testing_support::ProgramLeftOut},
   };
   return common::RunGame(Machine(), programs, "Zorv.GAM");
 }

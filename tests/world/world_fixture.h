@@ -90,7 +90,7 @@ class WorldTest : public testing_support::HeadlessGameTest<> {
   // A machine playing the key script, and the world program's state on it (in graphics mode).
   world::World& Start(std::string_view keys, double clock = 12 * 3600.0);
   // Runs the named program of the world's table under a fresh machine playing the key script,
-  // with "Zorv.GAM" as `program`; the other programs are not built, so a hand-over ends the run
+  // with "Zorv.GAM" as `program`; the other programs are left out, so a hand-over ends the run
   // there. Returns the exit code; ProgramsStarted() then lists the programs in order.
   int RunAsWorld(void (*program)(platform::Machine&), std::string_view keys);
 
