@@ -88,6 +88,14 @@ void FrameCell(common::Module& m, Point cell, int16_t colour) {
   m.machine.Screen().Box(cell.x, cell.y, cell.x + 30, cell.y + 30, colour);
 }
 
+void CaptureCell(common::Module& m, Point cell) {
+  common::CapturePicture(m, cell.x, cell.y, cell.x + 30, cell.y + 30, m.BackgroundSave);
+}
+
+void RestoreCell(common::Module& m, Point cell) {
+  common::DrawPicture(m, cell.x, cell.y, m.BackgroundSave, BlockOp::Copy);
+}
+
 void DrawFigure(common::Module& m, Point at) {
   common::DrawPicture(m, at.x, at.y, m.FigureMask, BlockOp::And);
   common::DrawPicture(m, at.x, at.y, m.FigurePicture, BlockOp::Or);

@@ -37,6 +37,10 @@ void DrawEnemies(common::Module& m, const BattleState& b);
 void ClearNameCell(common::Module& m);
 // The box outline around a picture cell, from (x, y) to (x + 30, y + 30).
 void FrameCell(common::Module& m, Point cell, int16_t colour);
+// The cell's 31 x 31 pixels saved into BackgroundSave, and put back from it: what a cursor, a
+// frame or an attack's picture drawn over the cell leaves is wiped.
+void CaptureCell(common::Module& m, Point cell);
+void RestoreCell(common::Module& m, Point cell);
 // Draws FigureMask with AND, then FigurePicture with OR, at the point.
 void DrawFigure(common::Module& m, Point at);
 // The point as the drawing point of the next attack or effect picture.

@@ -12,8 +12,6 @@ namespace battle {
 
 namespace {
 
-using platform::BlockOp;
-
 struct Grid {
   Point (*cell)(int k);
   Rect (*panelCell)(int k);
@@ -28,15 +26,15 @@ bool IsCursorKey(const std::string& key) {
 bool MoveCursor(common::Module& m, const Grid& grid, const std::function<bool(int16_t)>& accepts) {
   platform::Display& screen = m.machine.Screen();
   Point at = grid.cell(1);
-  common::CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);
+  CaptureCell(m, at);
   m.Target = 1;
   SetEffectPosition(m, at);
   for (;;) {
     // The panel's lines drawn again remove the last panel box, the saved cell the last cursor.
     DrawPanelGrid(m);
-    common::DrawPicture(m, m.EffectPosition.x, m.EffectPosition.y, m.BackgroundSave, BlockOp::Copy);
+    RestoreCell(m, EffectPoint(m));
     at = grid.cell(m.Target);
-    common::CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);
+    CaptureCell(m, at);
     FrameCell(m, at, kCursorColour);
     const Rect panel = grid.panelCell(m.Target);
     screen.Box(panel.x1, panel.y1, panel.x2, panel.y2, kCursorColour);
@@ -47,7 +45,7 @@ bool MoveCursor(common::Module& m, const Grid& grid, const std::function<bool(in
     if (key == common::kSpaceKey) return false;
     if (key == common::kEnterKey) {
       // The panel box stays until the next drawing of the grid.
-      common::DrawPicture(m, at.x, at.y, m.BackgroundSave, BlockOp::Copy);
+      RestoreCell(m, at);
       if (accepts(m.Target)) return true;
       continue;
     }

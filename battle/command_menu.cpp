@@ -40,8 +40,9 @@ int16_t ChooseCommand(common::Module& m) {
   return m.MenuChoice;
 }
 
+// The cell under the cursor box of a cancelled enemy or member choice.
 void RestoreCursorCell(common::Module& m) {
-  common::DrawPicture(m, m.EffectPosition.x, m.EffectPosition.y, m.BackgroundSave, BlockOp::Copy);
+  RestoreCell(m, EffectPoint(m));
 }
 
 // A list that was left without using anything: the member chooses again over a clean column.

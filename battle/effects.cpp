@@ -8,7 +8,6 @@
 #include "common/character_table.h"
 #include "common/delay.h"
 #include "common/party_pictures.h"
-#include "common/pictures.h"
 #include "common/save_slot_files.h"
 
 namespace battle {
@@ -64,7 +63,7 @@ void ShowEffect(common::Module& m, BattleState* battle, bool statusPanel) {
   const Point at = EffectPoint(m);
   DrawFigure(m, at);
   common::Delay(m, 250);
-  common::DrawPicture(m, at.x, at.y, m.BackgroundSave, platform::BlockOp::Copy);
+  RestoreCell(m, at);
   if (statusPanel && battle) StatusPanel(m, *battle);
   // A revived member loses its cross.
   common::DrawPartyRight(m);

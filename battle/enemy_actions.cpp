@@ -10,14 +10,11 @@
 #include "common/character_table.h"
 #include "common/delay.h"
 #include "common/numeric.h"
-#include "common/pictures.h"
 #include "common/save_slot_files.h"
 
 namespace battle {
 
 namespace {
-
-using platform::BlockOp;
 
 struct NamedAbility {
   std::string_view name;
@@ -61,7 +58,7 @@ void AttackMember(common::Module& m, BattleState& b, Blow blow, int16_t power) {
   common::SaveMember(m, b.AttackedSlot);
   const Point at = MemberCell(b.AttackedSlot);
   SetEffectPosition(m, at);
-  common::CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);
+  CaptureCell(m, at);
   FrameCell(m, at, kCursorColour);
   if (damage == 0)
     LoadAttackSprite(m, kMissPicture);
@@ -71,7 +68,7 @@ void AttackMember(common::Module& m, BattleState& b, Blow blow, int16_t power) {
     LoadAttackSprite(m, kHitPicture);
   DrawFigure(m, at);
   common::Delay(m, 500);
-  common::DrawPicture(m, at.x, at.y, m.BackgroundSave, BlockOp::Copy);
+  RestoreCell(m, at);
 }
 
 }  // namespace
@@ -90,10 +87,10 @@ void EnemiesTurn(common::Module& m, BattleState& b) {
       continue;
     }
     const Point at = EnemyCell(k);
-    common::CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);
+    CaptureCell(m, at);
     FrameCell(m, at, 55);
     common::Delay(m, 500);
-    common::DrawPicture(m, at.x, at.y, m.BackgroundSave, BlockOp::Copy);
+    RestoreCell(m, at);
     EnemyTurn(m, b);
     StatusPanel(m, b);
   }

@@ -49,14 +49,6 @@ bool FellIfBeaten(common::Module& m, BattleState& b, int k, Point cell) {
   return true;
 }
 
-void RestoreCell(common::Module& m, Point cell) {
-  common::DrawPicture(m, cell.x, cell.y, m.BackgroundSave, BlockOp::Copy);
-}
-
-void CaptureCell(common::Module& m, Point cell) {
-  common::CapturePicture(m, cell.x, cell.y, cell.x + 30, cell.y + 30, m.BackgroundSave);
-}
-
 void RemoveConfirmationFrames(common::Module& m, const BattleState& b) {
   common::DrawPicture(m, 70, 10, b.EnemyAreaSave, BlockOp::Copy);
 }
