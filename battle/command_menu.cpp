@@ -1,8 +1,6 @@
 #include "battle/command_menu.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 #include "battle/battle_abilities.h"
 #include "battle/battle_items.h"
@@ -29,14 +27,17 @@ enum Command : int16_t { kAttack = 0, kAbility = 1, kItems = 2, kRun = 3 };
 // How a command left the member's turn.
 enum class Outcome { ChooseAgain, Acted, RunFailed, Escaped };
 
+// The command column under the member's name, in the order of Command.
+constexpr std::array<common::MenuItem, 4> kCommands = {{
+    {"ATTACK", 132, 115},
+    {"ABILITY", 132, 125},
+    {"ITEMS", 132, 135},
+    {"RUN", 132, 145},
+}};
+
 int16_t ChooseCommand(common::Module& m) {
-  static constexpr std::array<std::string_view, 4> kEntries = {"ATTACK", "ABILITY", "ITEMS", "RUN"};
   m.MenuChoice = 0;
-  common::PollMenu(m, m.MenuChoice, 4, [&] {
-    for (int16_t i = 0; i < 4; ++i)
-      common::DrawText(m, kEntries[static_cast<size_t>(i)], 132, static_cast<int16_t>(115 + 10 * i),
-                       common::MenuEntry(i == m.MenuChoice));
-  });
+  common::PollMenu(m, m.MenuChoice, kCommands);
   return m.MenuChoice;
 }
 
