@@ -10,9 +10,9 @@ namespace battle {
 
 namespace {
 
-// Reads records 1..k; the k-th is the one drawn.
-EnemyRecord RecordNumber(common::Module& m, std::string_view file, int32_t k) {
-  common::RecordReader in(m.machine.Files().Read(file));
+// Reads records 1..k of the file's text; the k-th is the one drawn.
+EnemyRecord RecordNumber(const std::string& text, int32_t k) {
+  common::RecordReader in(text);
   EnemyRecord record;
   for (int32_t i = 1; i <= k; ++i) record = ReadEnemyRecord(in);
   return record;
@@ -25,8 +25,8 @@ struct Candidates {
   bool anyWithin = false;
   std::optional<EnemyRecord> lowest;
 };
-Candidates LookAtCandidates(common::Module& m, const EnemyFile& file, int16_t level) {
-  common::RecordReader in(m.machine.Files().Read(file.name));
+Candidates LookAtCandidates(const std::string& text, const EnemyFile& file, int16_t level) {
+  common::RecordReader in(text);
   Candidates seen;
   for (int i = 1; i <= file.candidates && !in.AtEnd(); ++i) {
     EnemyRecord record = ReadEnemyRecord(in);
@@ -37,11 +37,13 @@ Candidates LookAtCandidates(common::Module& m, const EnemyFile& file, int16_t le
 }
 
 EnemyRecord DrawRecord(common::Module& m, const EnemyFile& file, int16_t level) {
-  const Candidates seen = LookAtCandidates(m, file, level);
+  // The file is read once; each draw that misses the level goes through its records again.
+  const std::string text = m.machine.Files().Read(file.name);
+  const Candidates seen = LookAtCandidates(text, file, level);
   if (!seen.anyWithin && seen.lowest) return *seen.lowest;
   for (;;) {
     m.random.Reseed(m.machine.Timer());
-    EnemyRecord record = RecordNumber(m, file.name, m.random.Choose(file.candidates));
+    EnemyRecord record = RecordNumber(text, m.random.Choose(file.candidates));
     if (record.Level <= level) return record;
   }
 }
@@ -118,7 +120,7 @@ void RandomEnemyGroup(common::Module& m, BattleState& b, const BattleGround& gro
   b.Enemy.ExpReward = common::Saturate32(int64_t{b.GroupSize} * (int64_t{record.Exp} + 25));
   b.Enemy.GoldReward = common::Saturate32(int64_t{b.GroupSize} * (int64_t{record.Gold} + 25));
   b.EnemyMaxHP.Fill(record.MaxHP);
-  for (int k = 1; k <= 6; ++k) b.EnemyHP[k] = b.EnemyMaxHP[k];
+  b.EnemyHP.Fill(record.MaxHP);
   b.ClearArrays();
 }
 

@@ -75,8 +75,8 @@ void RunBattle(common::Module& m, BattleState& b, const BattleGround& ground) {
 void EncounterCheck(common::Module& m, BattleState& b, const BattleGround& ground) {
   m.random.Reseed(m.machine.Timer());
   if (m.random.Choose(8) != 5) return;
+  // The group comes at full hit points; the encounter marks who takes part.
   RandomEnemyGroup(m, b, ground);
-  for (int i = 1; i <= 6; ++i) b.EnemyHP[i] = b.EnemyMaxHP[i];
   b.EnemyAlive[1] = 1;
   for (int i = 2; i <= 6; ++i)
     if (i <= b.GroupSize) b.EnemyAlive[i] = 1;
