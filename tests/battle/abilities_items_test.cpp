@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,9 @@
 #include "battle/battle_items.h"
 #include "battle/command_menu.h"
 #include "common/save_slot_files.h"
-#include "common/text_record.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/slot_files.h"
 
 namespace battle_test {
 namespace {
@@ -39,14 +40,6 @@ class AbilitiesItemsTest : public BattleTest {
     common::LoadAbilityNames(m, actor);
     common::LoadItems(m);
     return m;
-  }
-  // The counts of the ItemFile on disk.
-  std::vector<int16_t> Counts() {
-    common::RecordReader in(Read("Item1.SAV"));
-    for (int i = 0; i <= 12; ++i) in.ReadString();
-    std::vector<int16_t> counts;
-    for (int i = 0; i <= 12; ++i) counts.push_back(in.ReadInt16());
-    return counts;
   }
 };
 
@@ -173,11 +166,11 @@ TEST_F(AbilitiesItemsTest, EachUseTakesOneItemAndACancelledChoiceNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     common::Module& m = TurnOf(1, 5, c.keys, c.secondDead);
-    std::vector<int16_t> expected = Counts();
+    std::array<int16_t, 13> expected = testing_support::CountsOnDisk(folder);
     battle::BattleItemsMenu(m, b);
     EXPECT_TRUE(Backend().ScriptUsedUp());
     if (c.slotUsed >= 0) --expected[static_cast<size_t>(c.slotUsed)];
-    EXPECT_EQ(Counts(), expected);
+    EXPECT_EQ(testing_support::CountsOnDisk(folder), expected);
     EXPECT_EQ(m.NothingDone, c.nothingDone);
     EXPECT_EQ(Member(2).HP, c.secondHp);
     EXPECT_EQ(b.EnemyHP[1] < 500, c.slotUsed == 9);

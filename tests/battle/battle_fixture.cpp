@@ -20,6 +20,7 @@ namespace {
 
 using testing_support::FigureMask;
 using testing_support::FigurePicture;
+using testing_support::kGameItems;
 
 std::string Palette(uint8_t value) {
   return std::string(768, static_cast<char>(value));
@@ -137,7 +138,7 @@ void BattleTest::WriteTables() {
   common::RecordWriter items;
   for (int slot = 0; slot <= 12; ++slot) {
     const bool attack = slot >= 9;
-    items.Str(kItemNames[static_cast<size_t>(slot)]).Int(10).Str(attack ? "A" : "N");
+    items.Str(kGameItems[static_cast<size_t>(slot)]).Int(10).Str(attack ? "A" : "N");
     items.Str(attack ? "Blast" : slot < 3 ? "Potion" : "Recover").Int(0).EndLine();
   }
   Write("Equipmnt.sav", items.Text());
@@ -154,7 +155,7 @@ void BattleTest::WriteParty(const std::vector<Stats>& members) {
     Write("Stem" + std::to_string(k + 1) + "1.SAV", MemberLine(members[k]));
   std::array<int16_t, 13> counts;
   counts.fill(3);
-  testing_support::WriteItems(folder, kItemNames, counts);
+  testing_support::WriteItems(folder, kGameItems, counts);
 }
 
 void BattleTest::WriteEnemyFile(std::string_view name, const std::vector<Foe>& foes) {

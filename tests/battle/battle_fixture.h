@@ -64,11 +64,6 @@ std::string EnemyLine(const Foe& foe);
 // A foe that falls to any blow of a member (Attack 9 against Defence 0 and 1 hit point).
 Foe Feeble(int16_t agility);
 
-// The inventory's slots 0..12, the names of the ItemTable's records.
-inline constexpr std::array<std::string_view, 13> kItemNames = {
-    "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
-    "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
-
 class BattleTest : public testing_support::HeadlessGameTest<> {
  protected:
   BattleTest();

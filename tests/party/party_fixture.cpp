@@ -16,11 +16,8 @@ namespace {
 
 using testing_support::FigureMask;
 using testing_support::FigurePicture;
+using testing_support::kGameItems;
 using testing_support::TilePicture;
-
-constexpr std::array<std::string_view, 13> kItemNames = {
-    "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
-    "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
 
 }  // namespace
 
@@ -51,7 +48,7 @@ PartyTest::PartyTest() {
     abilities.Str(name).Int(cost).Int(0).Str(kind).Str(effect).EndLine();
   Write("Ability.sav", abilities.Text());
   common::RecordWriter items;
-  for (std::string_view name : kItemNames) {
+  for (std::string_view name : kGameItems) {
     const bool onAMember = name != "Fre S" && name != "Eth S" && name != "Wnd S" && name != "Ltn S";
     items.Str(name).Int(1).Str(onAMember ? "N" : "A").Str(name == "Herb" ? "Heal" : "Potion");
     items.Int(15).EndLine();
@@ -97,7 +94,7 @@ void PartyTest::WriteParty(const std::vector<Member>& party) {
 }
 
 void PartyTest::WriteItems(std::array<int16_t, 13> counts) {
-  testing_support::WriteItems(folder, kItemNames, counts);
+  testing_support::WriteItems(folder, kGameItems, counts);
 }
 
 void PartyTest::WriteAbilities(int16_t character, std::array<std::string, 6> names) {

@@ -35,6 +35,10 @@ inline void WriteItems(const TempGameFolder& folder, const std::array<std::strin
   for (int16_t count : counts) out.Int(count);
   folder.Write("Item1.SAV", out.EndLine().Text());
 }
+// The game's own item names, slot by slot: the names its effects and the item tables know.
+inline constexpr std::array<std::string_view, 13> kGameItems = {
+    "Herb",  "Hlg W", "Hlg S", "Elixr", "Rcv F", "Rcv R", "Rev M",
+    "Shd M", "Bst M", "Fre S", "Eth S", "Wnd S", "Ltn S"};
 // Names that tell the slots apart where the game's own names do not matter.
 inline constexpr std::array<std::string_view, 13> kNumberedItems = {
     "Item0", "Item1", "Item2", "Item3",  "Item4",  "Item5", "Item6",
