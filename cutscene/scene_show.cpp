@@ -1,14 +1,13 @@
 #include "cutscene/scene_show.h"
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 
 #include "common/character_table.h"
-#include "common/dialogue.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
+#include "common/scene_text.h"
 #include "common/standard_frame.h"
-#include "common/text.h"
-#include "common/text_record.h"
 #include "cutscene/scene_stages.h"
 
 namespace cutscene {
@@ -25,23 +24,12 @@ void PrepareUnseen(CutScene& c) {
 
 void ShowPicture(CutScene& c, std::string_view stem, int16_t pages, int16_t walkerY) {
   common::FadeIn(c, c.SavedPalette);
-  ShowScenePages(c, stem, pages, walkerY);
+  // Nothing is drawn again after the last page: the picture fades out with it.
+  common::ShowSceneText(c, stem, pages, walkerY, [](common::Module&) {});
   common::FadeOut(c, c.SavedPalette);
 }
 
 }  // namespace
-
-void ShowScenePages(CutScene& c, std::string_view stem, int16_t pages, int16_t walkerY) {
-  common::RecordReader in(c.machine.Files().Read(std::string(stem) + ".TXT"));
-  for (int16_t page = 1; page <= pages; ++page) {
-    std::string lines[5];
-    for (std::string& line : lines) line = in.ReadString();
-    // A fresh panel each page, so a shorter line leaves nothing of the page before.
-    common::DialoguePanel(c, walkerY);
-    for (int k = 0; k < 5; ++k) common::DrawPanelLine(c, lines[k], k, common::kMessageText.colour);
-    c.machine.WaitKey();
-  }
-}
 
 void ShowScene(CutScene& c, const Scene& scene) {
   c.machine.SetGraphicsMode();
