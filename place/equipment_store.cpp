@@ -22,7 +22,6 @@ struct Goods {
   std::string_view valueLine, memberLine;
   int16_t StoreEntry::*offerValue;
   int16_t common::MemberRecord::*memberValue;
-  size_t classes;
   std::string_view haveLine, betterLine, takeLine;
   void (*equip)(common::MemberRecord&, const StoreEntry&);
 };
@@ -56,10 +55,10 @@ void PageLoop(Place& p, const Goods& goods) {
 
 // A class stem of the entry names the buyer's character (both without their trailing blanks;
 // the case counts).
-bool MayTake(const common::Module& m, const StoreEntry& entry, size_t classes, int16_t slot) {
+bool MayTake(const common::Module& m, const StoreEntry& entry, int16_t slot) {
   const std::string stem = common::Trimmed(m.CharacterTable[m.PartyLine[slot]].Stem);
-  for (size_t i = 0; i < classes && i < entry.Classes.size(); ++i)
-    if (common::Trimmed(entry.Classes[i]) == stem) return true;
+  for (const std::string& c : entry.Classes)
+    if (common::Trimmed(c) == stem) return true;
   return false;
 }
 
@@ -77,7 +76,7 @@ void Sell(Place& p, const StoreEntry& entry, const Goods& goods) {
     return;
   }
   common::LoadMember(p, p.Target);
-  if (!MayTake(p, entry, goods.classes, p.Target)) {
+  if (!MayTake(p, entry, p.Target)) {
     CantEquip(p);
     return;
   }
@@ -121,7 +120,6 @@ constexpr Goods kWeapons{"Weapon",
                          "YOUR STRENGTH:",
                          &StoreEntry::Strength,
                          &common::MemberRecord::Attack,
-                         6,
                          "STOREKEEPER:You have a",
                          "better weapon than",
                          "Take the weapon.",
@@ -134,7 +132,6 @@ constexpr Goods kArmours{"Armour",
                          "YOUR PROTECTION:",
                          &StoreEntry::Protection,
                          &common::MemberRecord::Defence,
-                         10,
                          "STOREKEEPER:You have",
                          "better armour than",
                          "Take the armour.",
