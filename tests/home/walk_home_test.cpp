@@ -14,13 +14,6 @@ using place::Direction;
 using place_test::kFrontColour;
 using place_test::TileColour;
 
-std::vector<uint8_t> Pixels(const platform::Display& screen) {
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x) pixels.push_back(screen.Point(x, y));
-  return pixels;
-}
-
 TEST(CastleScreens, AStepOverAnEdgeLeadsToTheNeighbouringScreenAtTheOppositeEdge) {
   struct Case {
     Direction d;
@@ -133,13 +126,13 @@ TEST_F(HomeTest, ACrossingToNoScreenIsRefusedAsAWall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << " " << c.key);
     ASSERT_FALSE(WalkFrom(c.screen, c.cell, ""));
-    const std::vector<uint8_t> before = Pixels(Screen());
+    const auto before = Screen().Pixels();
     EXPECT_FALSE(WalkFrom(c.screen, c.cell, c.key));
     EXPECT_EQ(Castle().HomeScreen, c.screen);
     EXPECT_EQ(Castle().Walker.cell, c.cell);
     EXPECT_EQ(Backend().RetraceWaits(), 0);
     EXPECT_TRUE(Backend().Waits().empty());
-    EXPECT_TRUE(Pixels(Screen()) == before);
+    EXPECT_TRUE(Screen().Pixels() == before);
   }
 }
 
@@ -180,11 +173,11 @@ TEST_F(HomeTest, OtherCodesAbove27AreRefusedAndStoresOnlyWalkedOn) {
     SCOPED_TRACE(code);
     WriteScreen(7, ScreenOf(1, {{44, code}}));
     ASSERT_FALSE(WalkFrom(7, 54, ""));
-    const std::vector<uint8_t> before = Pixels(Screen());
+    const auto before = Screen().Pixels();
     EXPECT_FALSE(WalkFrom(7, 54, "up"));
     EXPECT_EQ(Castle().Walker.cell, 54);
     EXPECT_EQ(Backend().RetraceWaits(), 0);
-    EXPECT_TRUE(Pixels(Screen()) == before);
+    EXPECT_TRUE(Screen().Pixels() == before);
   }
   for (int16_t code : {1, 10, 27, 7, 8, 12, 13, 18, 19}) {
     SCOPED_TRACE(code);

@@ -13,15 +13,7 @@ namespace place_test {
 
 PlaceTest::PlaceTest() {
   Write("Init.DAT", fixture::CharacterTableFile());
-  for (int k = 1; k <= 17; ++k) {
-    const std::string n = std::to_string(k);
-    Write("Stem" + n + ".SPR", testing_support::FigurePicture(kFrontColour));
-    Write("Stem" + n + ".MSK", testing_support::FigureMask());
-    Write("R" + n + ".SPR", testing_support::FigurePicture(kRightColour));
-    Write("R" + n + ".MSK", testing_support::FigureMask());
-    Write("L" + n + ".SPR", testing_support::FigurePicture(kLeftColour));
-    Write("L" + n + ".MSK", testing_support::FigureMask());
-  }
+  fixture::WriteCharacterFigures(folder, kFrontColour, kRightColour, kLeftColour);
   for (int16_t code = 69; code >= 1; --code) {
     Write(place::TilePicture(place::TileSet::Town, code),
           testing_support::TilePicture(TileColour(code)));

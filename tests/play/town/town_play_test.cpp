@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/place_tables.h"
 #include "common/text_record.h"
 #include "place/buildings.h"
 #include "place/interior.h"
@@ -22,10 +23,7 @@ namespace {
 using Outcome = testing_support::HeadlessRun;
 using Cells = std::vector<int16_t>;
 
-struct Town {
-  std::string name;
-  int sector, cell, x, y;
-};
+using Town = common::TownRecord;
 
 using testing_support::BackOut;
 using testing_support::kWays;
@@ -39,16 +37,7 @@ class TownPlay : public testing_support::GamePlay {
     GamePlay::SetUp();
     if (IsSkipped()) return;
     common::RecordReader table(folder.ReadBack("Town.DAT"));
-    for (int r = 0; r < 11; ++r) {
-      table.ReadString();
-      Town t;
-      t.sector = table.ReadInt16();
-      t.cell = table.ReadInt16();
-      t.x = table.ReadInt16();
-      t.y = table.ReadInt16();
-      t.name = table.ReadString();
-      towns.push_back(t);
-    }
+    for (int r = 0; r < common::kTownRecords; ++r) towns.push_back(common::ReadTownRecord(table));
   }
 
   // Slot 1 on a plain cell beside the town's entrance, led by the hero with the gold given, and
@@ -60,7 +49,7 @@ class TownPlay : public testing_support::GamePlay {
                                    ",30,10,10,65,70,9,13,\"Throwing Axe\",\"Leather Armour\",0,1," +
                                    std::to_string(gold) + ",100,3\r\n");
     folder.Write("Elk1.SAV", "28,28,12,12,60,80,8,11,\"Knife\",\"Cloth\",0,1,0,100,4\r\n");
-    return StandBeside(t.sector, t.cell, "1,2,0,0,0,0");
+    return StandBeside(t.At.sector, t.At.cell, "1,2,0,0,0,0");
   }
 
   // On the town's streets: the walk from one cell onto a building's (or any other) cell.
@@ -103,7 +92,7 @@ class TownPlay : public testing_support::GamePlay {
 
 TEST_F(TownPlay, AHerbASwordAndTheDoctorThenOutByAnEdgeBackToTheTownsEntrance) {
   const Town& frostby = towns[0];
-  ASSERT_EQ(frostby.name, "Frostby");
+  ASSERT_EQ(frostby.TownName, "Frostby");
   const std::string step = BesideTown(frostby, 200, 20);
   ASSERT_FALSE(step.empty());
   const Cells town = Map("Frostby.MAP");
@@ -147,11 +136,11 @@ TEST_F(TownPlay, AHerbASwordAndTheDoctorThenOutByAnEdgeBackToTheTownsEntrance) {
 
 TEST_F(TownPlay, EveryTownOpensItsBuildingsAndCanBeLeft) {
   for (const Town& t : towns) {
-    SCOPED_TRACE(t.name);
+    SCOPED_TRACE(t.TownName);
     const std::string step = BesideTown(t);
     ASSERT_FALSE(step.empty());
-    const Cells town = Map(t.name + ".MAP");
-    std::string keys = step + " text:x enter snap:" + t.name + " ";
+    const Cells town = Map(t.TownName + ".MAP");
+    std::string keys = step + " text:x enter snap:" + t.TownName + " ";
     // Into every building the streets reach, and straight out again by the door.
     int at = 54, buildings = 0;
     for (int cell = 0; cell < 60; ++cell) {
@@ -163,14 +152,14 @@ TEST_F(TownPlay, EveryTownOpensItsBuildingsAndCanBeLeft) {
       ++buildings;
     }
     EXPECT_GE(buildings, 5);
-    keys += WayOut(town, at) + "snap:" + t.name + "_left";
+    keys += WayOut(town, at) + "snap:" + t.TownName + "_left";
     const Outcome run = Play(keys);
     EXPECT_EQ(run.code, 3) << run.err;
     EXPECT_EQ(run.Programs(), (std::vector<std::string>{"Zorv.GAM", "Town.GAM", "Zorv.GAM"}));
-    EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"" + t.name + "\"\r\n");
+    EXPECT_EQ(folder.ReadBack("TownName.Dat"), "\"" + t.TownName + "\"\r\n");
     EXPECT_NE(folder.ReadBack("Game1.sav")
-                  .find("\r\n" + std::to_string(t.sector) + "," + std::to_string(t.cell) + "," +
-                        std::to_string(t.x) + "," + std::to_string(t.y) + "\r\n"),
+                  .find("\r\n" + std::to_string(t.At.sector) + "," + std::to_string(t.At.cell) +
+                        "," + std::to_string(t.At.x) + "," + std::to_string(t.At.y) + "\r\n"),
               std::string::npos);
   }
 }
