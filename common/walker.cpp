@@ -1,10 +1,22 @@
 #include "common/walker.h"
 
+#include <string>
+
 #include "common/delay.h"
 #include "common/party_pictures.h"
 #include "common/pictures.h"
+#include "common/save_slot_files.h"
+#include "common/text_record.h"
 
 namespace common {
+
+void LoadFrontWalker(Module& m) {
+  RecordReader slot(m.machine.Files().Read(SlotFileName(m)));
+  m.PartyLine[1] = CheckedCharacterNumber(slot.ReadInt16());
+  const std::string stem = Trimmed(m.CharacterTable[m.PartyLine[1]].Stem);
+  LoadPicture(m, stem + ".SPR", m.WalkerPicture);
+  LoadPicture(m, stem + ".MSK", m.WalkerMask);
+}
 
 void DrawWalker(Module& m, const Position& at) {
   CapturePicture(m, at.x, at.y, at.x + 30, at.y + 30, m.BackgroundSave);

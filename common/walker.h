@@ -1,5 +1,6 @@
-// The walker's figure on a walking screen: drawn over the background it saves, and moved one cell
-// as 30 one-pixel steps. The world, town, castle, dungeon and story walkers share it.
+// The walker's figure on a walking screen: loaded as the leader's front view, drawn over the
+// background it saves, and moved one cell as 30 one-pixel steps. The world, town, castle, dungeon
+// and story walkers share it.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,10 @@
 
 namespace common {
 
+// The leader's front view, as every walking program starts with it, also when the last walk ended
+// facing to a side: reads the leader's CharacterNumber from the first item of the SlotFile and
+// loads its Stem + ".SPR" into WalkerPicture and Stem + ".MSK" into WalkerMask.
+void LoadFrontWalker(Module& m);
 // Saves the 31 x 31 background at the walker's place into BackgroundSave and draws the figure
 // over it (mask with AND, picture with OR).
 void DrawWalker(Module& m, const Position& at);

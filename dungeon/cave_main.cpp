@@ -1,12 +1,10 @@
 #include "dungeon/cave_main.h"
 
-#include <string>
-
 #include "common/delay.h"
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
-#include "common/text_record.h"
+#include "common/walker.h"
 #include "dungeon/dungeon_screen.h"
 #include "dungeon/walk_dungeon.h"
 
@@ -25,11 +23,7 @@ void CaveMain(Dungeon& d) {
   d.machine.SetGraphicsMode();
   d.random.Reseed(d.machine.Timer());
   common::LoadPalette(d, "Game.Pal");
-  common::RecordReader slot(d.machine.Files().Read(common::SlotFileName(d)));
-  d.PartyLine[1] = common::CheckedCharacterNumber(slot.ReadInt16());
-  const std::string stem = common::Trimmed(d.CharacterTable[d.PartyLine[1]].Stem);
-  common::LoadPicture(d, stem + ".SPR", d.WalkerPicture);
-  common::LoadPicture(d, stem + ".MSK", d.WalkerMask);
+  common::LoadFrontWalker(d);
   common::Delay(d, 0);
   common::DrawStandardFrame(d);
   // Cell 54 lies on the bottom row, so the walker is put on its corner (130, 160).

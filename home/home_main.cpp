@@ -6,8 +6,8 @@
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
+#include "common/walker.h"
 #include "home/walk_home.h"
-#include "place/front_walker.h"
 #include "place/place_screen.h"
 
 namespace home {
@@ -24,7 +24,7 @@ void HomeMain(Home& h) {
   h.machine.SetGraphicsMode();
   h.random.Reseed(h.machine.Timer());
   common::LoadPalette(h, "Game.Pal");
-  place::LoadFrontWalker(h);
+  common::LoadFrontWalker(h);
   common::Delay(h, 0);
   common::DrawStandardFrame(h);
   // Whatever brought the party here, the visit starts at the gate: screen 7, cell 54.

@@ -5,7 +5,7 @@
 #include "common/pictures.h"
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
-#include "place/front_walker.h"
+#include "common/walker.h"
 #include "story/opening_story.h"
 
 namespace story {
@@ -16,7 +16,7 @@ void StoryMain(Story& s) {
   common::ReadPalette(s, s.SavedPalette);
   common::Blackout(s);
   common::LoadCharacterTable(s);
-  place::LoadFrontWalker(s);
+  common::LoadFrontWalker(s);
   common::Delay(s, 0);
   common::DrawStandardFrame(s);
   common::LoadMember(s, 1);

@@ -6,7 +6,7 @@
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
-#include "place/front_walker.h"
+#include "common/walker.h"
 #include "place/place_screen.h"
 #include "town/walk_town.h"
 
@@ -28,7 +28,7 @@ void TownMain(Town& t) {
   t.machine.SetGraphicsMode();
   t.random.Reseed(t.machine.Timer());
   common::LoadPalette(t, "Game.Pal");
-  place::LoadFrontWalker(t);
+  common::LoadFrontWalker(t);
   common::Delay(t, 0);
   common::DrawStandardFrame(t);
   // Whatever entrance of the world was used, the town is entered on cell 54.

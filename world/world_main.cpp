@@ -9,7 +9,7 @@
 #include "common/save_slot_files.h"
 #include "common/screen_maps.h"
 #include "common/standard_frame.h"
-#include "common/text_record.h"
+#include "common/walker.h"
 #include "platform/runtime_error.h"
 #include "world/walk_world.h"
 
@@ -54,12 +54,7 @@ void WorldMain(World& w) {
   w.machine.SetGraphicsMode();
   w.random.Reseed(w.machine.Timer());
   common::LoadPalette(w, "Game.Pal");
-  // The leader's front picture, also when the last walk ended facing to a side.
-  common::RecordReader slot(w.machine.Files().Read(common::SlotFileName(w)));
-  w.PartyLine[1] = common::CheckedCharacterNumber(slot.ReadInt16());
-  const std::string stem = common::Trimmed(w.CharacterTable[w.PartyLine[1]].Stem);
-  common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
-  common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
+  common::LoadFrontWalker(w);
   common::Delay(w, 0);
   common::DrawStandardFrame(w);
   // The screen is never cleared between passes: each sector paints all 60 cells over the last.

@@ -10,6 +10,7 @@
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
+#include "common/walker.h"
 #include "dungeon/program.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
@@ -153,9 +154,7 @@ void PrepareWalk(dungeon::Dungeon& d, int16_t screen, int16_t cell) {
   dungeon::DungeonSetup(d);
   common::LoadGame(d);
   common::LoadPalette(d, "Game.Pal");
-  const std::string stem = common::Trimmed(d.CharacterTable[d.PartyLine[1]].Stem);
-  common::LoadPicture(d, stem + ".SPR", d.WalkerPicture);
-  common::LoadPicture(d, stem + ".MSK", d.WalkerMask);
+  common::LoadFrontWalker(d);
   common::Delay(d, 0);
   common::DrawStandardFrame(d);
   d.DungeonScreen = screen;

@@ -4,10 +4,10 @@
 #include "common/programs.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
+#include "common/walker.h"
 #include "home/home_main.h"
 #include "home/program.h"
 #include "home/walk_home.h"
-#include "place/front_walker.h"
 #include "place/place_screen.h"
 #include "place/tile_sets.h"
 
@@ -54,7 +54,7 @@ bool HomeTest::WalkFrom(int16_t screen, int16_t cell, std::string_view keys) {
   home_ = std::make_unique<home::Home>(StartMachine(keys));
   home::Home& h = *home_;
   home::HomeSetup(h);
-  place::LoadFrontWalker(h);
+  common::LoadFrontWalker(h);
   common::DrawStandardFrame(h);
   h.HomeScreen = screen;
   h.Walker.cell = cell;

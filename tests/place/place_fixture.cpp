@@ -4,7 +4,7 @@
 #include "common/save_slot_files.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
-#include "place/front_walker.h"
+#include "common/walker.h"
 #include "place/tile_sets.h"
 #include "tests/common/game_fixture.h"
 #include "tests/support/picture_files.h"
@@ -84,7 +84,7 @@ platform::Machine& PlaceTest::StartMachine(std::string_view keys) {
 TestPlace& PlaceTest::Start(std::string_view keys, place::PlaceForm form) {
   place_ = std::make_unique<TestPlace>(StartMachine(keys), form);
   common::LoadCharacterTable(*place_);
-  place::LoadFrontWalker(*place_);
+  common::LoadFrontWalker(*place_);
   common::DrawStandardFrame(*place_);
   return *place_;
 }

@@ -11,6 +11,7 @@
 #include "common/screen_maps.h"
 #include "common/standard_frame.h"
 #include "common/text_record.h"
+#include "common/walker.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
@@ -232,9 +233,7 @@ bool WorldTest::PanelLine(const world::World& w, int line, std::string_view text
 void PrepareWalk(world::World& w) {
   common::LoadCharacterTable(w);
   common::LoadGame(w);
-  const std::string stem = common::Trimmed(w.CharacterTable[w.PartyLine[1]].Stem);
-  common::LoadPicture(w, stem + ".SPR", w.WalkerPicture);
-  common::LoadPicture(w, stem + ".MSK", w.WalkerMask);
+  common::LoadFrontWalker(w);
   common::Delay(w, 0);
   common::DrawStandardFrame(w);
   world::LoadWorldTables(w);
