@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/cell_grid.h"
 #include "common/character_table.h"
 #include "common/delay.h"
 #include "common/pictures.h"
@@ -30,8 +31,7 @@ constexpr std::pair<std::string_view, int> kSceneTexts[] = {
 }  // namespace
 
 common::Position OnCell(int16_t cell) {
-  return {0, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
-          static_cast<int16_t>(10 + 30 * (cell / 10))};
+  return {0, cell, common::CellX(cell), common::CellY(cell)};
 }
 
 void FadeRecorder::ShowFrame(platform::MachineState& state) {

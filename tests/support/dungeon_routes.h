@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/directions.h"
+#include "dungeon/dungeon_state.h"
 #include "dungeon/dungeon_tiles.h"
 
 namespace testing_support {
@@ -66,20 +68,18 @@ class DungeonMaps {
   struct Way {
     const char* key;
     dungeon::Direction direction;
-    bool (*onEdge)(int cell);
-    int cellShift, screenShift, edgeShift;
   };
   static constexpr Way kWays[] = {
-      {"up", dungeon::Direction::Up, [](int c) { return c <= 9; }, -10, -10, 50},
-      {"right", dungeon::Direction::Right, [](int c) { return c % 10 == 9; }, 1, 1, -9},
-      {"down", dungeon::Direction::Down, [](int c) { return c >= 50; }, 10, 10, -50},
-      {"left", dungeon::Direction::Left, [](int c) { return c % 10 == 0; }, -1, -1, 9},
+      {"up", dungeon::Direction::Up},
+      {"right", dungeon::Direction::Right},
+      {"down", dungeon::Direction::Down},
+      {"left", dungeon::Direction::Left},
   };
   // Where a search's route ends when it has met the routine or left: no room of the dungeon.
   static constexpr DungeonRoom kGoal{-1, -1};
 
   bool Enterable(int screen) const {
-    return screen >= 1 && screen <= 100 && screens_[static_cast<size_t>(screen - 1)];
+    return dungeon::IsDungeonScreen(screen) && screens_[static_cast<size_t>(screen - 1)];
   }
 
   // The walker's own rules for the key from the room: over the edges to the next screen (the step
@@ -87,20 +87,22 @@ class DungeonMaps {
   // they lead to, onto floor; a story tile only when it is the goal, the others avoided.
   std::optional<DungeonLeg> LegFrom(DungeonRoom at, const Way& way, const Goal& goal) const {
     DungeonLeg leg{way.key, {}, DungeonLeg::Kind::Step};
-    if (way.onEdge(at.cell)) {
-      const int screen = at.screen + way.screenShift;
-      if (way.direction == dungeon::Direction::Down && screen > 99) {
+    const common::Move move = common::MoveOf(way.direction, at.cell);
+    if (move.onEdge) {
+      const common::Crossing next =
+          common::CrossingOf(way.direction, at.screen, at.cell, dungeon::kScreensPerRow);
+      if (way.direction == dungeon::Direction::Down && next.screen > 99) {
         if (!goal.leave) return std::nullopt;
         leg.kind = DungeonLeg::Kind::Exit;
         leg.to = kGoal;
         return leg;
       }
-      if (!Enterable(screen)) return std::nullopt;
+      if (!Enterable(next.screen)) return std::nullopt;
       leg.kind = DungeonLeg::Kind::Edge;
-      leg.to = {static_cast<int16_t>(screen), static_cast<int16_t>(at.cell + way.edgeShift)};
+      leg.to = {next.screen, next.cell};
       return leg;
     }
-    const int target = at.cell + way.cellShift;
+    const int16_t target = move.target;
     const int16_t code =
         (*screens_[static_cast<size_t>(at.screen - 1)])[static_cast<size_t>(target)];
     const dungeon::TileStep step = dungeon::DungeonTileSet(code, way.direction);
@@ -108,13 +110,13 @@ class DungeonMaps {
       case dungeon::Step::Wall:
         return std::nullopt;
       case dungeon::Step::Floor:
-        leg.to = {at.screen, static_cast<int16_t>(target)};
+        leg.to = {at.screen, target};
         return leg;
       case dungeon::Step::Passage: {
         const int screen = at.screen + step.screenShift;
         if (!Enterable(screen)) return std::nullopt;
         leg.kind = DungeonLeg::Kind::Passage;
-        leg.to = {static_cast<int16_t>(screen), static_cast<int16_t>(target)};
+        leg.to = {static_cast<int16_t>(screen), target};
         return leg;
       }
       default:

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/cell_grid.h"
 #include "common/text_record.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/screen_routes.h"
@@ -73,8 +74,8 @@ class GamePlay : public ::testing::Test {
       folder.Write("clip.brd", "1\r\n");
       folder.Write("Game1.sav", partyLine + "\r\n" + std::to_string(sector) + "," +
                                     std::to_string(from) + "," +
-                                    std::to_string(10 + 30 * (from % 10)) + "," +
-                                    std::to_string(10 + 30 * (from / 10)) + "\r\n");
+                                    std::to_string(common::CellX(from)) + "," +
+                                    std::to_string(common::CellY(from)) + "\r\n");
       return way.key;
     }
     return "";

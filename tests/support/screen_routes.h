@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cell_grid.h"
+
 namespace testing_support {
 
 struct Way {
@@ -15,10 +17,10 @@ struct Way {
   int shift;
   bool (*onEdge)(int cell);
 };
-inline const Way kWays[] = {{"up", -10, [](int c) { return c <= 9; }},
-                            {"right", 1, [](int c) { return c % 10 == 9; }},
-                            {"down", 10, [](int c) { return c >= 50; }},
-                            {"left", -1, [](int c) { return c % 10 == 0; }}};
+inline const Way kWays[] = {{"up", -10, common::OnTopEdge},
+                            {"right", 1, common::OnRightEdge},
+                            {"down", 10, common::OnBottomEdge},
+                            {"left", -1, common::OnLeftEdge}};
 
 // The keys of the shortest walk on one screen from a cell to the goal over the cells the rule
 // lets the walker cross; the goal itself only has to be enterable. "" when there is none.

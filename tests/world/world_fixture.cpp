@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/cell_grid.h"
 #include "common/character_table.h"
 #include "common/delay.h"
 #include "common/party_pictures.h"
@@ -48,8 +49,7 @@ common::Position Elsewhere(int i) {
 }  // namespace
 
 common::Position At(int16_t sector, int16_t cell) {
-  return {sector, cell, static_cast<int16_t>(10 + 30 * (cell % 10)),
-          static_cast<int16_t>(10 + 30 * (cell / 10))};
+  return {sector, cell, common::CellX(cell), common::CellY(cell)};
 }
 
 WorldTest::WorldTest() {

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/directions.h"
 #include "tests/support/game_play.h"
 #include "world/walk_world.h"
 
@@ -52,24 +54,24 @@ class WorldPlay : public testing_support::GamePlay {
     while (!open.empty() && !came.count(goal)) {
       const Place at = open.front();
       open.pop_front();
-      struct Way {
-        const char* key;
-        bool edge;
-        int shift, edgeCell, sectorShift;
-      };
-      const Way ways[] = {{"up", at.cell <= 9, -10, at.cell + 50, -14},
-                          {"right", at.cell % 10 == 9, 1, at.cell - 9, 1},
-                          {"down", at.cell >= 50, 10, at.cell - 50, 14},
-                          {"left", at.cell % 10 == 0, -1, at.cell + 9, -1}};
-      for (const Way& way : ways) {
-        Place next = way.edge ? Place{at.sector + way.sectorShift, way.edgeCell}
-                              : Place{at.sector, at.cell + way.shift};
-        if (next.sector < 1 || next.sector > 238 || came.count(next)) continue;
+      const std::pair<const char*, common::Direction> ways[] = {{"up", common::Direction::Up},
+                                                                {"right", common::Direction::Right},
+                                                                {"down", common::Direction::Down},
+                                                                {"left", common::Direction::Left}};
+      for (const auto& [key, direction] : ways) {
+        const common::Move move = common::MoveOf(direction, at.cell);
+        const common::Crossing over =
+            common::CrossingOf(direction, at.sector, at.cell, world::kSectorsPerRow);
+        const Place next =
+            move.onEdge ? Place{over.screen, over.cell} : Place{at.sector, move.target};
+        if (next.sector < world::kFirstSector || next.sector > world::kLastSector ||
+            came.count(next))
+          continue;
         const TileClass kind = world::ClassOfTile(Sector(next.sector)[next.cell]);
         if (kind == TileClass::Blocked) continue;
-        if (kind != TileClass::Plain && (way.edge || !(next == goal))) continue;
-        const bool rolls = !way.edge && kind == TileClass::Plain;
-        came[next] = {at, std::string(way.key) + (rolls ? " enter enter enter" : "")};
+        if (kind != TileClass::Plain && (move.onEdge || !(next == goal))) continue;
+        const bool rolls = !move.onEdge && kind == TileClass::Plain;
+        came[next] = {at, std::string(key) + (rolls ? " enter enter enter" : "")};
         open.push_back(next);
       }
     }
