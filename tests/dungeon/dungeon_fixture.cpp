@@ -14,6 +14,7 @@
 #include "common/walker.h"
 #include "dungeon/program.h"
 #include "tests/common/game_fixture.h"
+#include "tests/support/battle_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
@@ -59,7 +60,7 @@ DungeonTest::DungeonTest() {
   for (std::string_view program : {"Zorv.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
     Write(program, "");
   Write("CutScene.Dat", "\"Daithen9\",9\r\n");
-  WriteFeebleEnemies();
+  testing_support::WriteFeebleEnemies(folder, {"Dungenem.ene"}, 40, kEnemyColour);
   WriteSlot({1});
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
   // The entrance screen: a hall of floor.
@@ -78,26 +79,6 @@ void DungeonTest::WriteSlot(std::vector<int16_t> party, int32_t leaderGold) cons
   }
   testing_support::WriteItems(folder, testing_support::kNumberedItems,
                               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-}
-
-void DungeonTest::WriteFeebleEnemies() const {
-  // One kind of enemy, enough records for every draw: one blow fells it, it pays nothing, and it
-  // never strikes back.
-  common::RecordWriter record;
-  record.Str("Mote").Int(1).Int(0).Int(0).Int(0).Int(0).Int(1).Int(0);
-  record.Str("Mote").Str("").Str("").Int(-25).Int(-25).EndLine();
-  std::string file;
-  for (int i = 0; i < 40; ++i) file += record.Text();
-  Write("Dungenem.ene", file);
-  Write("Mote.SPR", testing_support::FigurePicture(kEnemyColour));
-  Write("Mote.MSK", testing_support::FigureMask());
-  for (std::string_view stem : {"Hit", "Miss", "Axeatt", "SwdAtt", "StarAtt", "StaffAtt", "Clawatt",
-                                "MaceAtt", "LandSAtt", "Arrowatt", "WandAtt", "Cross"}) {
-    Write(std::string(stem) + ".SPR", testing_support::FigurePicture(61));
-    Write(std::string(stem) + ".MSK", testing_support::FigureMask());
-  }
-  Write("Treasure.Pal", std::string(768, '\x10'));
-  Write("Treasure.Pic", std::string{'\xFD', 0, 0, 0, 0, 0, 0});
 }
 
 void DungeonTest::WriteScreen(int16_t screen, const Cells& cells) const {

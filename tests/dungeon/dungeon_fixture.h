@@ -74,8 +74,6 @@ class DungeonTest : public testing_support::HeadlessGameTest<FadeRecorder> {
   void WriteSlot(std::vector<int16_t> party, int32_t leaderGold = 100) const;
   void WriteScreen(int16_t screen, const Cells& cells) const;
   void WriteStoryValues(std::array<int16_t, 8> sv) const;
-  // The dungeons' enemy file and what a battle shows.
-  void WriteFeebleEnemies() const;
   // A scene text of its pages and the extra items (see PagesFile).
   void WriteText(std::string_view stem, int pages, int extraItems = 0) const {
     Write(std::string(stem) + ".TXT", testing_support::PagesFile(stem, pages, extraItems));

@@ -13,6 +13,7 @@
 #include "common/standard_frame.h"
 #include "common/text_record.h"
 #include "common/walker.h"
+#include "tests/support/battle_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/program_left_out.h"
 #include "tests/support/slot_files.h"
@@ -85,7 +86,10 @@ WorldTest::WorldTest() {
   Write("Game.Pal", std::string(768, '\x20'));
   Write("Boat.Spr", FigurePicture(60));
   Write("Boat.Msk", FigureMask());
-  WriteFeebleEnemies();
+  // One kind of enemy on every ground.
+  testing_support::WriteFeebleEnemies(
+      folder, {"grasenem.ene", "destenem.ene", "grdsenem.ene", "snowenem.ene", "grsnenem.ene"}, 60,
+      kEnemyColour);
   for (std::string_view program : {"Zorv.GAM", "Town.GAM", "Home.GAM", "Cave.GAM", "CutScene.GAM"})
     Write(program, "");
   WriteStoryValues({0, 0, 0, 0, 0, 0, 0, 0});
@@ -93,28 +97,6 @@ WorldTest::WorldTest() {
   WriteManors({});
   WriteHarbours({});
   WriteDungeons({});
-}
-
-void WorldTest::WriteFeebleEnemies() {
-  // One kind of enemy on every ground, enough records for every draw: one blow fells it, it pays
-  // nothing, and it never strikes back.
-  common::RecordWriter record;
-  record.Str("Mote").Int(1).Int(0).Int(0).Int(0).Int(0).Int(1).Int(0);
-  record.Str("Mote").Str("").Str("").Int(-25).Int(-25).EndLine();
-  std::string file;
-  for (int i = 0; i < 60; ++i) file += record.Text();
-  for (std::string_view name :
-       {"grasenem.ene", "destenem.ene", "grdsenem.ene", "snowenem.ene", "grsnenem.ene"})
-    Write(name, file);
-  Write("Mote.SPR", FigurePicture(kEnemyColour));
-  Write("Mote.MSK", FigureMask());
-  for (std::string_view stem : {"Hit", "Miss", "Axeatt", "SwdAtt", "StarAtt", "StaffAtt", "Clawatt",
-                                "MaceAtt", "LandSAtt", "Arrowatt", "WandAtt", "Cross"}) {
-    Write(std::string(stem) + ".SPR", FigurePicture(61));
-    Write(std::string(stem) + ".MSK", FigureMask());
-  }
-  Write("Treasure.Pal", std::string(768, '\x10'));
-  Write("Treasure.Pic", std::string{'\xFD', 0, 0, 0, 0, 0, 0});
 }
 
 void WorldTest::WriteSlot(const std::vector<Member>& party, common::Position at) {

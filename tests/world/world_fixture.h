@@ -75,8 +75,6 @@ class WorldTest : public testing_support::HeadlessGameTest<> {
   // The slot in play: party (leader first) and position; writes "clip.brd", the SlotFile, the
   // MemberFiles and the ItemFile.
   void WriteSlot(const std::vector<Member>& party, common::Position at);
-  // The enemy files of the five grounds and what a battle shows.
-  void WriteFeebleEnemies();
   void WriteSector(int16_t sector, const Cells& cells);
   void WriteStoryValues(std::array<int16_t, 8> sv);
   // Each table is filled up to its count with records far away from every test's places.
