@@ -1,13 +1,12 @@
 #include "bench/replay_cost.h"
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/cpu_meter.h"
 #include "common/text_record.h"
 #include "tests/replay/battle_moves.h"
 #include "tests/replay/campaign.h"
@@ -23,17 +22,6 @@
 #include "tests/support/temp_game_folder.h"
 
 namespace bench {
-
-namespace {
-
-double ChildrenCpu() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-}  // namespace
 
 // Each dungeon stage sampled again from the party as the replay brought it through the gate:
 // battles in the dungeon, and the fight with its boss, each sample from that party anew.
@@ -123,10 +111,10 @@ int ReplayCost(const char* gameFolder) {
   double virtualSeconds = 0, cpu = 0;
   int keys = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    const double before = ChildrenCpu();
+    const CpuMeter meter(RUSAGE_CHILDREN);
     const auto run =
         testing_support::RunHeadless(replayed.Path(), sessions[i].program, runs[i].script);
-    cpu += ChildrenCpu() - before;
+    cpu += meter.Cpu();
     if (run.code != sessions[i].exitCode) {
       std::fprintf(stderr, "the executable's replay of run %zu ended with %d\n", i + 1, run.code);
       return 1;

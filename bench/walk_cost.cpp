@@ -1,16 +1,13 @@
 #include "bench/walk_cost.h"
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <cstdio>
-#include <deque>
 #include <fstream>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "common/text_record.h"
+#include "bench/cpu_meter.h"
+#include "platform/game_folder.h"
+#include "tests/replay/grid_routes.h"
+#include "tests/replay/world_atlas.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/temp_game_folder.h"
 #include "world/walk_world.h"
@@ -21,13 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Place {
-  int sector, cell;
-  auto operator<=>(const Place&) const = default;
-};
-
-constexpr Place kStart{21, 13};  // the hero's castle
-constexpr Place kFirstTown{34, 32};
+constexpr replay::Spot kStart{21, 13};  // the hero's castle
+constexpr replay::Spot kFirstTown{34, 32};
 
 // The keys after each step onto a plain tile: they win the battle its encounter roll may bring
 // (ATTACK, the enemy, the victory's key), and the walker passes over them when none comes.
@@ -46,79 +38,36 @@ void PrepareFolder(const testing_support::TempGameFolder& folder, const fs::path
     folder.Write(name, enemies);
 }
 
-world::TileClass ClassAt(const testing_support::TempGameFolder& folder, Place at) {
-  char name[32];
-  std::snprintf(name, sizeof name, "WORLD%03d.MAP", at.sector - 1);
-  common::RecordReader in(folder.ReadBack(name));
-  int16_t code = 0;
-  for (int cell = 0; cell <= at.cell; ++cell) code = in.ReadInt16();
-  return world::ClassOfTile(code);
-}
-
-struct Way {
-  const char* key;
-  const char* back;
-  bool edge;
-  Place next;
-};
-
-std::vector<Way> WaysFrom(Place at) {
-  return {{"up", "down", at.cell <= 9,
-           at.cell <= 9 ? Place{at.sector - 14, at.cell + 50} : Place{at.sector, at.cell - 10}},
-          {"right", "left", at.cell % 10 == 9,
-           at.cell % 10 == 9 ? Place{at.sector + 1, at.cell - 9} : Place{at.sector, at.cell + 1}},
-          {"down", "up", at.cell >= 50,
-           at.cell >= 50 ? Place{at.sector + 14, at.cell - 50} : Place{at.sector, at.cell + 10}},
-          {"left", "right", at.cell % 10 == 0,
-           at.cell % 10 == 0 ? Place{at.sector - 1, at.cell + 9} : Place{at.sector, at.cell - 1}}};
-}
-
-// The shortest walk over plain tiles to the goal.
-std::string Route(const testing_support::TempGameFolder& folder, Place from, Place goal) {
-  std::map<Place, std::pair<Place, std::string>> came{{from, {from, ""}}};
-  std::deque<Place> open{from};
-  while (!open.empty() && !came.count(goal)) {
-    const Place at = open.front();
-    open.pop_front();
-    for (const Way& way : WaysFrom(at)) {
-      if (way.next.sector < 1 || way.next.sector > 238 || came.count(way.next)) continue;
-      const world::TileClass kind = ClassAt(folder, way.next);
-      if (kind == world::TileClass::Blocked) continue;
-      if (kind != world::TileClass::Plain && (way.edge || !(way.next == goal))) continue;
-      const bool rolls = !way.edge && kind == world::TileClass::Plain;
-      came[way.next] = {at, std::string(way.key) + (rolls ? kAfterAStep : " ")};
-      open.push_back(way.next);
-    }
-  }
+// The shortest walk on foot to the goal.
+std::string Route(const replay::WorldAtlas& atlas, replay::Spot from, replay::Spot goal) {
   std::string keys;
-  if (!came.count(goal)) return keys;
-  for (Place at = goal; !(at == from); at = came[at].first) keys = came[at].second + keys;
+  const auto route = atlas.RouteTo(from, goal, false);
+  if (!route) return keys;
+  for (const replay::Leg& leg : *route) keys += leg.key + (leg.plain ? kAfterAStep : " ");
   return keys;
 }
 
 // `steps` steps to and fro between the first plain cell next to the start and a plain cell next
 // to it within the same sector.
-std::string ToAndFro(const testing_support::TempGameFolder& folder, int steps) {
-  for (const Way& first : WaysFrom(kStart)) {
-    if (first.edge || ClassAt(folder, first.next) != world::TileClass::Plain) continue;
-    for (const Way& second : WaysFrom(first.next)) {
-      if (second.edge || second.next == kStart ||
-          ClassAt(folder, second.next) != world::TileClass::Plain)
-        continue;
-      std::string keys = std::string(first.key) + kAfterAStep;
+std::string ToAndFro(const replay::WorldAtlas& atlas, int steps) {
+  const auto plain = [&](int cell) {
+    return atlas.Class({kStart.sector, static_cast<int16_t>(cell)}) == world::TileClass::Plain;
+  };
+  constexpr const char* kKeys[] = {"up", "right", "down", "left"};
+  for (const char* firstKey : kKeys) {
+    const auto first = replay::Neighbour(kStart.cell, firstKey);
+    if (!first || !plain(*first)) continue;
+    for (const char* secondKey : kKeys) {
+      const auto second = replay::Neighbour(*first, secondKey);
+      if (!second || *second == kStart.cell || !plain(*second)) continue;
+      const std::string back = replay::KeyBetween(*second, *first);
+      std::string keys = std::string(firstKey) + kAfterAStep;
       for (int step = 0; step < steps; ++step)
-        keys += std::string(step % 2 == 0 ? second.key : second.back) + kAfterAStep;
+        keys += (step % 2 == 0 ? std::string(secondKey) : back) + kAfterAStep;
       return keys;
     }
   }
   return "";
-}
-
-double ChildrenCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 struct Cost {
@@ -139,12 +88,11 @@ Cost Play(const fs::path& gameFolder, const std::string& script, bool padded = f
   PrepareFolder(folder, gameFolder);
   if (padded)
     for (const char* name : {"TypeO.Grd", "clip.brd"}) Pad(folder, name, size_t{50} << 20);
-  const double cpuBefore = ChildrenCpuSeconds();
-  const auto start = std::chrono::steady_clock::now();
+  const CpuMeter meter(RUSAGE_CHILDREN);
   Cost cost;
   cost.run = testing_support::RunHeadless(folder.Path(), "Zorv.GAM", script);
-  cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  cost.cpu = ChildrenCpuSeconds() - cpuBefore;
+  cost.wall = meter.Wall();
+  cost.cpu = meter.Cpu();
   return cost;
 }
 
@@ -158,8 +106,10 @@ bool ReachedTheTown(const Cost& cost) {
 int WalkCost(const fs::path& gameFolder, int steps) {
   testing_support::TempGameFolder folder;
   PrepareFolder(folder, gameFolder);
-  const std::string route = Route(folder, kStart, kFirstTown);
-  const std::string toAndFro = ToAndFro(folder, steps);
+  const platform::GameFolder files(folder.Path());
+  const replay::WorldAtlas atlas(files);
+  const std::string route = Route(atlas, kStart, kFirstTown);
+  const std::string toAndFro = ToAndFro(atlas, steps);
   if (route.empty() || toAndFro.empty()) {
     std::fprintf(stderr, "no walk into the first town in %s\n", gameFolder.c_str());
     return 1;
@@ -167,7 +117,7 @@ int WalkCost(const fs::path& gameFolder, int steps) {
   const std::string intoTheTown = route + "text:x enter";
   const Cost plain = Play(gameFolder, intoTheTown);
   const Cost padded = Play(gameFolder, intoTheTown, true);
-  const Cost standing = Play(gameFolder, ToAndFro(folder, 0));
+  const Cost standing = Play(gameFolder, ToAndFro(atlas, 0));
   const Cost walking = Play(gameFolder, toAndFro);
   if (!ReachedTheTown(plain) || !ReachedTheTown(padded)) {
     std::fprintf(stderr, "the walk did not reach the town:\n%s\n%s\n", plain.run.err.c_str(),
