@@ -38,7 +38,12 @@ constexpr int16_t kHealing = 8;
 }  // namespace
 
 Campaign::Campaign(Player& p, const WorldAtlas& atlas)
-    : p_(p), atlas_(atlas), walk_(p, atlas, battles_) {}
+    : p_(p),
+      atlas_(atlas),
+      weapons_(WeaponOffers(p.Files())),
+      armours_(ArmourOffers(p.Files())),
+      items_(ItemOffers(p.Files())),
+      walk_(p, atlas, battles_) {}
 
 void Campaign::Check(bool holds, const std::string& what) {
   if (!holds) p_.Fail("at the hand-over to " + handOverNote_ + ": " + what);
@@ -133,23 +138,20 @@ void Campaign::InTown(const std::string& town) {
   if (visit.Has(Building::WeaponStore)) {
     slot = SaveSlot(p_.Files());
     const auto& r = slot.Leader();
-    if (auto weapon =
-            BestOffer(WeaponOffers(p_.Files()), stem, r.Level, r.Attack, r.Gold - Reserve(r)))
+    if (auto weapon = BestOffer(weapons_, stem, r.Level, r.Attack, r.Gold - Reserve(r)))
       visit.BuyWeapon(*weapon);
     slot = SaveSlot(p_.Files());
     const auto& a = slot.Leader();
-    if (auto armour =
-            BestOffer(ArmourOffers(p_.Files()), stem, a.Level, a.Defence, a.Gold - Reserve(a)))
+    if (auto armour = BestOffer(armours_, stem, a.Level, a.Defence, a.Gold - Reserve(a)))
       visit.BuyArmour(*armour);
   }
   if (visit.Has(Building::ItemStore)) {
     // The strongest healing the hero's level may buy (the store's first three entries heal).
     slot = SaveSlot(p_.Files());
-    const std::vector<Offer> items = ItemOffers(p_.Files());
-    const Offer* healing = &items[0];
+    const Offer* healing = &items_[0];
     for (int i = 1; i < 3; ++i)
-      if (items[static_cast<size_t>(i)].minLevel <= slot.Leader().Level)
-        healing = &items[static_cast<size_t>(i)];
+      if (items_[static_cast<size_t>(i)].minLevel <= slot.Leader().Level)
+        healing = &items_[static_cast<size_t>(i)];
     std::vector<int> entries;
     int32_t gold = slot.Leader().Gold - Reserve(slot.Leader());
     for (int16_t n = slot.itemCounts[static_cast<size_t>(healing->entry - 1)];
@@ -185,13 +187,12 @@ void Campaign::ViewTheMap() {
   walk_.Begin();
 }
 
-bool Campaign::BetterGearAffordable() {
-  const SaveSlot slot(p_.Files());
+bool Campaign::BetterGearAffordable(const SaveSlot& slot) const {
   const common::MemberRecord& hero = slot.Leader();
   const int32_t budget = hero.Gold - Reserve(hero);
   const std::string& stem = slot.members[0].stem;
-  return BestOffer(WeaponOffers(p_.Files()), stem, hero.Level, hero.Attack, budget) ||
-         BestOffer(ArmourOffers(p_.Files()), stem, hero.Level, hero.Defence, budget);
+  return BestOffer(weapons_, stem, hero.Level, hero.Attack, budget) ||
+         BestOffer(armours_, stem, hero.Level, hero.Defence, budget);
 }
 
 void Campaign::Grow(int16_t level, int32_t gold) {
@@ -201,7 +202,7 @@ void Campaign::Grow(int16_t level, int32_t gold) {
     const common::MemberRecord& hero = slot.Leader();
     const bool healing = slot.Count("Herb") + slot.Count("Hlg W") + slot.Count("Hlg S") > 0;
     return (hero.Level >= level && hero.Gold >= gold) || (hero.HP * 2 < hero.MaxHP && !healing) ||
-           BetterGearAffordable();
+           BetterGearAffordable(slot);
   };
   while (!walk_.Roam(enough)) Fallen();
 }

@@ -12,6 +12,7 @@
 
 #include "tests/replay/player.h"
 #include "tests/replay/save_slot.h"
+#include "tests/replay/store_stock.h"
 #include "tests/replay/story_stages.h"
 #include "tests/replay/world_atlas.h"
 #include "tests/replay/world_moves.h"
@@ -58,12 +59,14 @@ class Campaign {
   void RecoverAtHome();
   // After a fall: home, then the stores and doctor of the nearest town.
   void Fallen();
-  bool BetterGearAffordable();
+  bool BetterGearAffordable(const SaveSlot& slot) const;
   // A stage of the story: the script's comment line, the failures' name, a count of falls anew.
   void Stage(std::string_view name);
 
   Player& p_;
   const WorldAtlas& atlas_;
+  // The store lists: the game only reads them, so they are read once for the whole campaign.
+  const std::vector<Offer> weapons_, armours_, items_;
   std::vector<FoughtBattle> battles_;
   WorldWalk walk_;
   std::array<int16_t, 8> story_{};  // what the story's progress must be
