@@ -13,6 +13,7 @@
 #include "content/tables/world_tile_looks.h"
 #include "content/tables/write_tables.h"
 #include "content/validate/validator.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_game_folder.h"
 
 namespace {
@@ -210,20 +211,11 @@ TEST(Validator, APageThatBreaksOffInTheMiddleOfASentenceIsCaught) {
 TEST(Validator, ALeaderPictureOverTheLineBetweenSlotsIsCaught) {
   TempGameFolder f;
   content::WriteTables(f.Path());
-  std::string block = {'\xFD',
-                       0,
-                       0,
-                       0,
-                       0,
-                       static_cast<char>(965 & 0xFF),
-                       static_cast<char>(965 >> 8),
-                       static_cast<char>(248),
-                       0,
-                       31,
-                       0};
-  std::string pixels(961, '\xFF');
-  for (int x = 10; x < 20; ++x) pixels[30 * 31 + x] = 0;
-  f.Write("GuardR.MSK", block + pixels);
+  f.Write("GuardR.MSK",
+          testing_support::MemoryImage(
+              testing_support::SpriteBlock(
+                  31, 31, [](int x, int y) { return y == 30 && x >= 10 && x < 20 ? 0 : 255; }),
+              0));
   const auto problems = content::validate::ValidateGameFolder(f.Path());
   EXPECT_TRUE(Names(problems, "GuardR.MSK", "row 30 must be clear")) << Dump(problems);
   EXPECT_FALSE(Names(problems, "GuardR.MSK", "row 29 must be clear")) << Dump(problems);
