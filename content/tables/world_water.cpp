@@ -245,7 +245,7 @@ void ShapeWaters(Terrain& t) {
   DrainPuddles(t);
   // What is left is mended fault by fault: of the changes of a cell nearby, the one that leaves
   // the fewest faults round it, and of two equal ones the one that keeps the water, so that a
-  // river stays a river. When no change helps, the water gives way; a cell gives way once.
+  // river stays a river. When no change helps, the water gives way, a cell only a few times.
   std::vector<uint8_t> dried(Terrain::kCells, 0);
   constexpr int kGiveWay = 3;  // how often a cell may be made to give way
   WorldCell bad;
