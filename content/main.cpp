@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "content/tables/write_tables.h"
-#ifdef ZORV_CONTENT_HAS_ART
 #include "content/art/write_art.h"
-#endif
+#include "content/tables/write_tables.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -17,10 +15,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
     content::WriteTables(dir);
-#ifdef ZORV_CONTENT_HAS_ART
     // The art comes second: the overview picture is drawn from the world maps just written.
     content::WriteArt(dir);
-#endif
   } catch (const std::exception& e) {
     std::cerr << "zorv_content: " << e.what() << "\n";
     return 1;

@@ -47,9 +47,6 @@ void WriteMap(const TempGameFolder& f, const std::string& name, const std::vecto
 
 TEST(GameData, GeneratedGameFolderPassesTheValidator) {
   content::validate::ValidateOptions options;
-#ifndef ZORV_GAME_DIR_HAS_ART
-  options.pictures = false;
-#endif
   const auto problems = content::validate::ValidateGameFolder(ZORV_GAME_DIR, options);
   EXPECT_TRUE(problems.empty()) << Dump(problems);
 }
