@@ -97,8 +97,7 @@ void RestoreCell(common::Module& m, Point cell) {
 }
 
 void DrawFigure(common::Module& m, Point at) {
-  common::DrawPicture(m, at.x, at.y, m.FigureMask, BlockOp::And);
-  common::DrawPicture(m, at.x, at.y, m.FigurePicture, BlockOp::Or);
+  common::DrawFigure(m, at.x, at.y);
 }
 
 void SetEffectPosition(common::Module& m, Point at) {

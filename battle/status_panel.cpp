@@ -4,6 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "common/character_table.h"
+#include "common/party_pictures.h"
 #include "common/pictures.h"
 #include "common/place_tables.h"
 #include "common/programs.h"
@@ -96,9 +97,8 @@ void StatusPanel(common::Module& m, BattleState& b) {
     const CellLines at = LinesOf(MemberPanelCell(k));
     common::LoadMember(m, k);
     if (m.LoadedMember.HP <= 0) {
-      common::LoadPicture(m, "Cross.SPR", m.FigurePicture);
-      common::LoadPicture(m, "Cross.MSK", m.FigureMask);
-      DrawFigure(m, MemberCell(k));
+      const Point cell = MemberCell(k);
+      common::DrawCross(m, cell.x, cell.y);
     }
     common::LoadMemberName(m, k);
     common::DrawText(m, m.MemberName, at.x, at.y1, kPanelText);

@@ -25,11 +25,6 @@ GridPoint GridPosition(int k, int left) {
   return {SlotX(k, left), SlotY(k)};
 }
 
-void DrawFigure(Module& m, GridPoint at) {
-  DrawPicture(m, at.x, at.y, m.FigureMask, BlockOp::And);
-  DrawPicture(m, at.x, at.y, m.FigurePicture, BlockOp::Or);
-}
-
 // Both drawers: the figure of each slot up to the first empty one, a cross over the dead.
 void DrawParty(Module& m, int gridLeft, bool facingLeft) {
   m.PartySize = 0;
@@ -44,13 +39,9 @@ void DrawParty(Module& m, int gridLeft, bool facingLeft) {
     if (facingLeft) DrawPicture(m, at.x, at.y, m.TileBuffer, BlockOp::Copy);
     LoadPicture(m, Trimmed(facingLeft ? record.LeftPicture : record.RightPicture), m.FigurePicture);
     LoadPicture(m, Trimmed(facingLeft ? record.LeftMask : record.RightMask), m.FigureMask);
-    DrawFigure(m, at);
+    DrawFigure(m, at.x, at.y);
     LoadMember(m, k);
-    if (m.LoadedMember.HP <= 0) {
-      LoadPicture(m, "Cross.SPR", m.FigurePicture);
-      LoadPicture(m, "Cross.MSK", m.FigureMask);
-      DrawFigure(m, at);
-    }
+    if (m.LoadedMember.HP <= 0) DrawCross(m, at.x, at.y);
   }
 }
 
@@ -60,6 +51,17 @@ bool TakesCellPosition(int cell) {
 }
 
 }  // namespace
+
+void DrawFigure(Module& m, int x, int y) {
+  DrawPicture(m, x, y, m.FigureMask, BlockOp::And);
+  DrawPicture(m, x, y, m.FigurePicture, BlockOp::Or);
+}
+
+void DrawCross(Module& m, int x, int y) {
+  LoadPicture(m, "Cross.SPR", m.FigurePicture);
+  LoadPicture(m, "Cross.MSK", m.FigureMask);
+  DrawFigure(m, x, y);
+}
 
 void DrawPartyLeft(Module& m) {
   DrawParty(m, 10, false);

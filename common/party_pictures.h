@@ -7,6 +7,10 @@
 
 namespace common {
 
+// The figure in FigurePicture through its FigureMask, its top left corner at (x, y).
+void DrawFigure(Module& m, int x, int y);
+// The cross that stands over a dead member's figure at (x, y).
+void DrawCross(Module& m, int x, int y);
 void DrawPartyLeft(Module& m);
 void DrawPartyRight(Module& m);
 void TileMenuBackground(Module& m);

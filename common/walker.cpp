@@ -38,10 +38,15 @@ void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& pi
   }
 }
 
+namespace {
+
+// The walker's step: one cell of MoveFigure with the walker's figure, then 50 ms.
 void StepWalker(Module& m, Position& at, int dx, int dy) {
   MoveFigure(m, at, dx, dy, m.WalkerPicture, m.WalkerMask);
   Delay(m, 50);
 }
+
+}  // namespace
 
 void WalkOnto(Module& m, Position& at, Direction d, const Move& move) {
   if (d == Direction::Right) LoadFacingSprite(m, 1);

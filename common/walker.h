@@ -22,8 +22,6 @@ void DrawWalker(Module& m, const Position& at);
 // beforeMove, when given, runs at the start of each move (a figure that turns as it goes).
 void MoveFigure(Module& m, Position& at, int dx, int dy, const PictureBuffer& picture,
                 const PictureBuffer& mask, const std::function<void()>& beforeMove = {});
-// The walker's step: one cell of MoveFigure with the walker's figure, then 50 ms.
-void StepWalker(Module& m, Position& at, int dx, int dy);
 // The walker's step onto the move's target: right and left first load the leader's side view,
 // which then stays for up and down.
 void WalkOnto(Module& m, Position& at, Direction d, const Move& move);

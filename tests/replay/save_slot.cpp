@@ -2,17 +2,13 @@
 
 #include <stdexcept>
 
+#include "common/module.h"
 #include "common/save_slot_files.h"
 #include "common/text_record.h"
 
 namespace replay {
 
 namespace {
-
-std::string Trim(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 std::string Need(const SaveSlot::Reader& read, const std::string& name) {
   auto text = read(name);
@@ -26,9 +22,9 @@ SaveSlot::SaveSlot(const std::string& characters, const Reader& read) {
   // "Init.DAT" holds its 17 records column by column: names, four picture names, stems.
   common::RecordReader table(characters);
   std::array<std::string, 17> names, stems;
-  for (auto& name : names) name = Trim(table.ReadString());
+  for (auto& name : names) name = common::Trimmed(table.ReadString());
   for (int i = 0; i < 4 * 17; ++i) table.ReadString();
-  for (auto& stem : stems) stem = Trim(table.ReadString());
+  for (auto& stem : stems) stem = common::Trimmed(table.ReadString());
 
   number = common::RecordReader(Need(read, "clip.brd")).ReadInt16();
   const std::string slot = std::to_string(number);

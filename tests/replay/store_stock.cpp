@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "common/module.h"
 #include "common/text_record.h"
 
 namespace replay {
 
 namespace {
-
-std::string Trim(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 enum class Form { Item, Weapon, Armour };
 
@@ -35,7 +31,7 @@ std::vector<Offer> ReadPages(const platform::GameFolder& files, const std::strin
       if (form != Form::Item) {
         o.value = form == Form::Weapon ? strength : protection;
         for (int c = 0; c < (form == Form::Weapon ? 6 : 10); ++c)
-          o.classes.push_back(Trim(in.ReadString().substr(0, 8)));
+          o.classes.push_back(common::Trimmed(in.ReadString().substr(0, 8)));
         if (form == Form::Weapon) in.ReadInt16();
       }
       offers.push_back(o);
